@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>labels</name>
+    <name></name>
     <message id="General.Button.YES"><source/><translation>Yes</translation></message>
 </context>
 </TS>

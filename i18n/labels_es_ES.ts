@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>labels</name>
+    <name></name>
     <message id="General.Button.YES"><source/><translation>Sí</translation></message>
 </context>
 </TS>
