@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/vo/MessageRecords.h"
+#include "core/vo/VehicleRecords.h"
+#include "runtime/time/Clock.h"
+
+namespace nexavo {
+
+/// A row of the demo's country picker.
+class DemoCountry : public Record
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CancelId = 9999;
+
+    NX_FIELD(int, ID)
+    NX_FIELD(QString, Name)
+};
+
+/// The demo: one vehicle, a short drive and four alerts, from which the commands answer themselves.
+class VTDemoFunctions : public QObject
+{
+    Q_OBJECT
+
+public:
+    NX_FIELD(bool, active)
+    static constexpr Duration actionsMilisecondsInterval = 2s;
+    static constexpr Duration FetchTimeout = 5s;
+    /// The id of the demo vehicle and of every command to it.
+    static constexpr double DemoId = -9999;
+    /// Where `incomingsAletsFromDB` has the alerts that come up once the user arms them.
+    static constexpr int SpareParkingAlert = 2;
+    static constexpr int SpareSpeedAlert = 3;
+
+    /// On from the entry into the demo until the next real sign-in is tried.
+    static Field<bool>& isDemoActive();
+
+    static inline Ref<DemoCountry> SelectedCountry;
+    static inline const Ref<DeviceVO> deviceDemo = std::make_shared<DeviceVO>();
+    static inline Ref<PositionList> incomingsFromDB = PositionList::make();
+    /// The master copy, whose marks say which alerts have been read.
+    static inline Ref<AlertList> incomingsAletsFromDB = AlertList::make();
+    static inline int demoCountIncomings = 0;
+    static inline int actionNumber = 0;
+
+    static Ref<RecordList<DemoCountry>> getCountryList();
+    /// Fetches the demo file, and starts the demo when the fetch has ended, however it has.
+    static void loadDemoDBFromURL();
+    /// Also cancels a start that still waits, and the answers that are due.
+    static void logOutDemo();
+    static void restoreLocalData();
+
+    /// Runs `answer` after the simulated delay, unless the user signs out first.
+    static void answerLater(std::function<void()> answer);
+    /// Copies of the unread alerts.
+    static Ref<AlertList> justAletsToShow();
+    static Ref<PositionList> followmeArray() { return incomingsFromDB; }
+    static Ref<RecordList<OutgoingMsgStatusVO>> SetOutgoingMessages();
+    static void SetLastPosforGeolocalizationbyDevice();
+    static void SetTrackDeviceActionExProgressVO();
+
+private:
+    VTDemoFunctions() = default;
+    static void start();
+};
+
+} // namespace nexavo

@@ -1,0 +1,237 @@
+#include "core/managers/ActionManager.h"
+
+#include "core/enum/EAction.h"
+#include "core/model/Model.h"
+#include "runtime/ui/Labels.h"
+
+namespace nexavo {
+namespace {
+
+Field<QString>& badgeOf(const ActionRequest& request)
+{
+    return (*Model::instance()._actionsProcess).*QueuedAction::withId(request.actionId)->badge;
+}
+
+/// Cleared first, so that watchers hear of a result that equals the one before.
+void showFinalBadge(const ActionRequest& request)
+{
+    badgeOf(request) = QString();
+    badgeOf(request) =
+        request.pending == EActionInProcessType::OK ? EStatusAction::StatusOk : EStatusAction::StatusError;
+}
+
+/// Doors unlock has a button of its own on the main menu, and so stays out of the badge of the batch.
+bool countsForBatch(const ActionRequest& request)
+{
+    return request.actionId != EAction::DoorsUnlock;
+}
+
+void clearBadges()
+{
+    ActionProcessVO& badges = *Model::instance()._actionsProcess;
+    for (const QueuedAction& action : QueuedAction::all())
+        badges.*action.badge = QString();
+    badges.actionCommandsToCar = QString();
+}
+
+void endBatch()
+{
+    Model& model = Model::instance();
+    model._isEndActions = true;
+    if (model._ErrorExist)
+        model._actionsProcess->actionCommandsToCar = EStatusAction::StatusError;
+    else if (model._MoreThanOpenedDoors)
+        model._actionsProcess->actionCommandsToCar = EStatusAction::StatusOk;
+    model._ErrorExist = false;
+    model._MoreThanOpenedDoors = false;
+}
+
+} // namespace
+
+ActionManager::ActionManager(SingletonKey<ActionManager> key)
+{
+    key.require("could not create instance because object ins singletone");
+}
+
+ActionManager& ActionManager::instance()
+{
+    static ActionManager manager(SingletonKey<ActionManager>::grant());
+    return manager;
+}
+
+void ActionManager::addActions(int actionId, ActionOptions options)
+{
+    const Ref<DeviceVO> vehicle = Model::instance().selectedDeviceVO;
+    if (!vehicle || !QueuedAction::withId(actionId))
+        return;
+    addActionsArray.append(std::make_shared<ActionRequest>(
+        ActionRequest{.actionId = actionId, .device = vehicle, .parametersActions = std::move(options)}));
+    executeCommandActions();
+}
+
+bool ActionManager::isQueued(int actionId)
+{
+    return addActionsArray.find(
+               [&](const Ref<ActionRequest>& request) { return request->actionId == actionId; }) != nullptr;
+}
+
+Ref<ActionRequest> ActionManager::head()
+{
+    return addActionsArray.items().value(0);
+}
+
+void ActionManager::executeCommandActions()
+{
+    const Ref<ActionRequest> request = head();
+    if (!request || _actionExecuting || request->isWithGateway)
+        return;
+    const Duration now = Clock::current().elapsed();
+    if (now - request->firstSentAt.value_or(now) >= ResendLimit)
+        return updateStatusAddActionArray();
+
+    if (countsForBatch(*request)) {
+        Model::instance()._actionsProcess->actionCommandsToCar = EStatusAction::StatusInProgress;
+        Model::instance()._MoreThanOpenedDoors = true;
+    }
+    _actionExecuting = true;
+    request->isWithGateway = true;
+    request->firstSentAt = request->firstSentAt.value_or(now);
+    executePendingAction(*request);
+    QueuedAction::withId(request->actionId)->dispatch(*request->device, request->parametersActions);
+}
+
+void ActionManager::executePendingAction(const ActionRequest& request)
+{
+    badgeOf(request) = EStatusAction::StatusInProgress;
+}
+
+void ActionManager::addPendingActionMessage(const MessageIds& messages, const Ref<ActionRequest>& request)
+{
+    if (!request || request != head())
+        return;
+    Model::instance()._isReturnValueInDelegateActionsforCommandstoCar = true;
+    if (messages.isEmpty())
+        return updateStatusAddActionArray();
+    for (const double messageId : messages)
+        pendingActionsArray.append({messageId, request});
+    executePendingAction(*request);
+}
+
+void ActionManager::sendFaulted(const Ref<ActionRequest>& request, bool lostNetwork)
+{
+    if (!request || request != head())
+        return;
+    if (!lostNetwork)
+        return updateStatusAddActionArray();
+    request->isWithGateway = false;
+    _actionExecuting = false;
+}
+
+void ActionManager::updatePendingAction(double messageId, int state, const Ref<OutgoingMsgStatusVO>& status)
+{
+    const auto isMeant = [&](const PendingMessage& message) { return message.messageId == messageId; };
+    if (const Ref<ActionRequest> request = pendingActionsArray.find(isMeant).request) {
+        request->pending = state;
+        if (countsForBatch(*request) && state != EActionInProcessType::OK)
+            Model::instance()._ErrorExist = true;
+        showFinalBadge(*request);
+        publishResult(*request, status.get());
+    }
+    deleteOKorBadStatus();
+}
+
+void ActionManager::publishResult(const ActionRequest& request, const OutgoingMsgStatusVO* status)
+{
+    ActionMessagesVO& line = *messagesActions;
+    getlasPos.reset();
+    if (status) {
+        line.messageAction =
+            QueuedAction::withId(request.actionId)->resultText(request.pending, request.parametersActions) +
+            request.device->Name();
+        line.messageDate = status->LastStatusUpdateStr;
+        line.busyIndicatorActionMessage = false;
+    } else {
+        line.messageAction = label("General.VehicleOutCoverage") + request.device->Name();
+        dateTimeOut(*request.device);
+    }
+    line.colorResult =
+        request.pending == EActionInProcessType::OK ? ResultColor::Success : ResultColor::Failure;
+    line.isVisibleAction = true;
+    Model::instance().messageActions = messagesActions;
+}
+
+// The line of a time-out is dated with the vehicle's last report, or says why that cannot be had.
+void ActionManager::dateTimeOut(const DeviceVO& vehicle)
+{
+    Model& model = Model::instance();
+    if (!model._isCoverageNetwork && model._isReturnValueInDelegateActionsforCommandstoCar) {
+        messagesActions->messageDate = label("Login.Toast.NoNetworkConnection");
+        return;
+    }
+    getlasPos =
+        model.lastPosIncomingMessagesbyDeviceId.watch([](const Ref<IncomingMessageStatusVO>& position) {
+            if (position)
+                messagesActions->messageDate = position->CreateDateStr;
+            getlasPos.reset();
+        });
+    GetLastPosIncomingMessageByDeviceIdEvent(vehicle.Id).dispatch();
+}
+
+void ActionManager::updateStatusAddActionArray()
+{
+    const Ref<ActionRequest> request = head();
+    if (!request)
+        return;
+    request->pending = EActionInProcessType::ERROR;
+    Model::instance()._ErrorExist = true;
+    showFinalBadge(*request);
+    deleteOKorBadStatus();
+}
+
+void ActionManager::deleteOKorBadStatus()
+{
+    pendingActionsArray.removeIf([](const PendingMessage& message) {
+        return message.request->pending != EActionInProcessType::PENDING;
+    });
+    if (head() && head()->pending != EActionInProcessType::PENDING) {
+        _actionExecuting = false;
+        addActionsArray.removeAt(0);
+        if (addActionsArray.isEmpty())
+            endBatch();
+    }
+    executeCommandActions();
+}
+
+void ActionManager::clearEndedBatch()
+{
+    Model& model = Model::instance();
+    if (!model._isEndActions)
+        return;
+    if (model.messageActions) {
+        model.messageActions->messageAction = QString();
+        model.messageActions->messageDate = QString();
+    }
+    getlasPos.reset();
+    clearBadges();
+    model._isEndActions = false;
+}
+
+void ActionManager::clearAll()
+{
+    Model& model = Model::instance();
+    addActionsArray.clear();
+    pendingActionsArray.clear();
+    _actionExecuting = false;
+    getlasPos.reset();
+    model._isEndActions = true;
+    model._ErrorExist = false;
+    model._MoreThanOpenedDoors = false;
+    clearBadges();
+}
+
+void ActionManager::actionSendSingle(const MessageIds& messages)
+{
+    _outgoingMessagesIdsSingle = messages;
+}
+
+} // namespace nexavo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runtime/amf/Record.h"
+
+namespace nexavo {
+
+struct ResultColor
+{
+    static constexpr uint Success = 0xFFFFFF;
+    static constexpr uint Failure = 0xFF0000;
+};
+
+/// The result line of the queued commands.
+class ActionMessagesVO : public Record
+{
+    Q_OBJECT
+
+public:
+    NX_FIELD(QString, messageAction)
+    NX_FIELD(QString, messageDate)
+    NX_FIELD(bool, busyIndicatorActionMessage)
+    NX_FIELD(bool, isVisibleAction)
+    NX_FIELD(uint, colorResult)
+};
+
+/// The result line of a single action. Each stage is a new record, which is not changed afterwards.
+class ActionMessagesSingleVO : public Record
+{
+    Q_OBJECT
+
+public:
+    NX_FIELD(QString, messageActionSingle)
+    NX_FIELD(QString, messageDateSingle)
+    NX_FIELD(QString, messageStatusSingle)
+    NX_FIELD(bool, busyIndicatorActionMessageSingle)
+    NX_FIELD(bool, isVisibleActionSingle)
+    NX_FIELD(int, typeAction)
+    NX_FIELD(uint, colorResult)
+    NX_FIELD(QString, resultEnumActionStatus)
+};
+
+/// One `EStatusAction` text for each action, shown as the badge of its button.
+class ActionProcessVO : public Record
+{
+    Q_OBJECT
+
+public:
+    NX_FIELD(QString, actionDoorLock)
+    NX_FIELD(QString, actionDoorUnlock)
+    NX_FIELD(QString, actionHornAndBkliners)
+    NX_FIELD(QString, actionRemoteDisarm)
+    NX_FIELD(QString, actionParkingOnce)
+    NX_FIELD(QString, actionSpeedAlertOnce)
+    NX_FIELD(QString, actionFollowme)
+    NX_FIELD(QString, actionFindMe)
+    /// The batch of queued commands as a whole.
+    NX_FIELD(QString, actionCommandsToCar)
+    NX_FIELD(QString, actionSendGps)
+    NX_FIELD(QString, actionHorn)
+    NX_FIELD(QString, actionSpeedingAlert)
+};
+
+using Badge = Field<QString> ActionProcessVO::*;
+
+} // namespace nexavo
