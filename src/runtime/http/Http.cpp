@@ -57,6 +57,7 @@ public:
 };
 
 int inFlight = 0;
+int unsent = 0;
 
 QNetworkRequest prepared(const Request& request)
 {
@@ -86,6 +87,7 @@ public:
         : QObject(&manager), m_manager(manager), m_done(std::move(done))
     {
         ++inFlight;
+        ++unsent;
         ++manager.load;
         if (request.body) {
             auto* body = new OneShotBody(*request.body);
@@ -96,7 +98,8 @@ public:
         }
         m_reply->setParent(this);
 
-        connect(m_reply, &QNetworkReply::requestSent, this, [this] { m_sent = true; });
+        connect(m_reply, &QNetworkReply::requestSent, this,
+                [this] { unsent -= std::exchange(m_sent, true) ? 0 : 1; });
         connect(m_reply, &QNetworkReply::finished, this, [this] { finish(response()); });
         connect(m_reply, &QNetworkReply::readyRead, this, [this] {
             if (m_reply->bytesAvailable() > MaxAnswerBytes)
@@ -113,6 +116,7 @@ public:
         if (std::exchange(m_ended, true))
             return;
         --inFlight;
+        unsent -= m_sent ? 0 : 1;
         --m_manager.load;
         m_deadline.reset();
         m_reply->disconnect(this);
@@ -182,7 +186,7 @@ Watcher postForm(const QString& address, const FormFields& fields, Callback done
 QByteArray formEncoded(const FormFields& fields)
 {
     const auto encoded = [](const QString& text) {
-        return QUrl::toPercentEncoding(text, " ").replace(' ', '+');
+        return QUrl::toPercentEncoding(text, " *", "~").replace(' ', '+');
     };
     QByteArrayList pairs;
     for (const auto& [name, value] : fields)
@@ -203,6 +207,11 @@ QByteArray userAgent()
 int requestsInFlight()
 {
     return inFlight;
+}
+
+int requestsUnsent()
+{
+    return unsent;
 }
 
 } // namespace nexavo::http

@@ -61,5 +61,7 @@ QByteArray userAgent();
 
 /// How many requests have been started and have not ended.
 int requestsInFlight();
+/// How many of those have yet to be sent.
+int requestsUnsent();
 
 } // namespace nexavo::http
