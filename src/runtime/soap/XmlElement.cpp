@@ -1,24 +1,38 @@
 #include "runtime/soap/XmlElement.h"
 
+#include <QStringDecoder>
+
 namespace nexavo::soap {
 namespace {
 
 constexpr qsizetype MaxBytes = 1 << 20;
+constexpr qsizetype MaxMarks = 20'000;
 constexpr size_t MaxDepth = 64;
+
+/// The text of a document, or none if it could keep Qt's reader busy for long. That reader expands a DTD's
+/// entities before it reports the DTD, without any limit if they are empty, and it compares every attribute
+/// of an element with every other.
+QString harmlessText(const QByteArray& document)
+{
+    if (document.size() > MaxBytes)
+        return {};
+    QStringDecoder decode(QStringConverter::encodingForData(document, u'<').value_or(QStringConverter::Utf8));
+    const QString text = decode(document);
+    const bool harmless =
+        !text.contains(u"<!DOCTYPE") && text.count(u'<') <= MaxMarks && text.count(u'=') <= MaxMarks;
+    return harmless && !decode.hasError() ? text : QString();
+}
 
 } // namespace
 
 std::unique_ptr<const XmlElement> XmlElement::parse(const QByteArray& document)
 {
-    if (document.size() > MaxBytes)
-        return nullptr;
-
     std::unique_ptr<XmlElement> root;
     std::vector<XmlElement*> open;
-    QXmlStreamReader reader(document);
+    QXmlStreamReader reader(harmlessText(document));
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isDTD() || open.size() > MaxDepth)
+        if (open.size() > MaxDepth)
             return nullptr;
         if (reader.isStartElement()) {
             XmlElement* parent = open.empty() ? nullptr : open.back();

@@ -14,7 +14,8 @@ class XmlElement
 public:
     using List = std::vector<const XmlElement*>;
 
-    /// The root; null for a document that is malformed, too large or too deep, or that has a DTD.
+    /// The root of a document in UTF-8 or UTF-16; null if it is malformed, too large or too deep, or has a
+    /// DTD.
     static std::unique_ptr<const XmlElement> parse(const QByteArray& document);
 
     explicit operator bool() const { return !m_name.isEmpty(); }
