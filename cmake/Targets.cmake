@@ -64,4 +64,5 @@ function(nexavo_qml_library name)
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qml QML_FILES ${layouts}
         DEPENDENCIES QtQuick IMPORTS ${arg_IMPORTS})
+    target_link_libraries(${name} INTERFACE ${name}plugin)
 endfunction()

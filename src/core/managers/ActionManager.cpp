@@ -69,10 +69,11 @@ void ActionManager::addActions(int actionId, ActionOptions options)
     executeCommandActions();
 }
 
-bool ActionManager::isQueued(int actionId)
+bool ActionManager::isQueued(int actionId, const DeviceVO& vehicle)
 {
-    return addActionsArray.find(
-               [&](const Ref<ActionRequest>& request) { return request->actionId == actionId; }) != nullptr;
+    return std::ranges::any_of(addActionsArray, [&](const Ref<ActionRequest>& request) {
+        return request->actionId == actionId && request->device->Id == vehicle.Id;
+    });
 }
 
 Ref<ActionRequest> ActionManager::head()

@@ -44,7 +44,7 @@ public:
 
     /// Queues a command for the selected vehicle; without one it does nothing.
     static void addActions(int actionId, ActionOptions options = {});
-    [[nodiscard]] static bool isQueued(int actionId);
+    [[nodiscard]] static bool isQueued(int actionId, const DeviceVO& vehicle);
     /// The only request that is ever sent; null while the queue is empty.
     [[nodiscard]] static Ref<ActionRequest> head();
     /// Sends the head, unless it is under way. One that is too old to be sent again fails instead.

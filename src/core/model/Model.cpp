@@ -1,5 +1,7 @@
 #include "core/model/Model.h"
 
+#include "core/enum/Kinds.h"
+
 namespace nexavo {
 
 Model::Model(SingletonKey<Model> key)
@@ -22,7 +24,13 @@ void Model::clearSingleActionFlags()
 
 Ref<DeviceVO> Model::deviceWithId(double id) const
 {
-    return devices ? devices->find([id](const Ref<DeviceVO>& device) { return device->Id == id; }) : nullptr;
+    return devices->find(
+        [id](const Ref<DeviceVO>& device) { return device->Id == id && !isAllVehicles(device); });
+}
+
+bool Model::readsMiles() const
+{
+    return user && user->DistanceUnit == EDistanceUnit::MILE;
 }
 
 } // namespace nexavo

@@ -193,6 +193,7 @@ public:
     [[nodiscard]] Ref<DeviceVO> deviceWithId(double id) const;
     /// What a sign-out clears of the single actions.
     void clearSingleActionFlags();
+    [[nodiscard]] bool readsMiles() const;
     [[nodiscard]] bool isAndroid() const { return _currentOS == u"AND"; }
     [[nodiscard]] bool isIOS() const { return _currentOS == u"IOS"; }
 };

@@ -3,6 +3,7 @@
 #include "core/enum/Statuses.h"
 #include "core/util/DateUtil.h"
 #include "runtime/amf/Record.h"
+#include "runtime/geo/GeoPoint.h"
 
 namespace nexavo {
 
@@ -18,6 +19,8 @@ public:
     NX_FIELD(double, MessageId)
     NX_FIELD(QString, Address)
     NX_FIELD(double, Speed)
+
+    [[nodiscard]] GeoPoint point() const { return {Latitude, Longitude}; }
 };
 
 /// How far a command has got on its way to a vehicle.

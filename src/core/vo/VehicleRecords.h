@@ -32,6 +32,18 @@ public:
     }
 };
 
+/// Heads the vehicle list while the alerts of all vehicles can be chosen. Its made-up id may be that of a
+/// real vehicle, for which it never stands.
+class AllVehiclesEntry : public DeviceVO
+{
+    Q_OBJECT
+};
+
+inline bool isAllVehicles(const Ref<DeviceVO>& entry)
+{
+    return qobject_cast<const AllVehiclesEntry*>(entry.get()) != nullptr;
+}
+
 /// An energy mode of a vehicle's tracking unit.
 class EnergyModeVO : public Record
 {

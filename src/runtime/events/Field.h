@@ -96,6 +96,20 @@ public:
             return m_watchers.watch(std::move(handler));
     }
 
+    /// Like `watch`, but `handler`, which takes the value, is also called at once.
+    template <class Handler>
+    Watcher follow(Handler handler) const
+    {
+        handler(m_value);
+        return watch(std::move(handler));
+    }
+
+    /// Keeps `target` at this field's value.
+    Watcher mirror(Field& target) const
+    {
+        return follow([&target](const T& value) { target = value; });
+    }
+
 private:
     T m_value;
     QObject* m_owner;

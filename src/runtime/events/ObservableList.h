@@ -60,6 +60,13 @@ public:
             m_changed.notify();
     }
 
+    template <class Key>
+    void sortBy(Key key)
+    {
+        std::ranges::stable_sort(m_items, {}, key);
+        m_changed.notify();
+    }
+
     void clear()
     {
         removeIf([](const T&) { return true; });

@@ -6,8 +6,11 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QQmlProperty>
 #include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(Nexavo_RuntimePlugin)
 
 namespace nexavo {
 namespace {
@@ -150,9 +153,10 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate: {
         const auto* pointer = static_cast<QPointerEvent*>(event);
-        if (pointer->pointCount() > 0 && !isOverPopUp(pointer->points().first().position()))
-            pointerMoved.notify();
-        return false;
+        if (pointer->pointCount() == 0 || isOverPopUp(pointer->points().first().position()))
+            return false;
+        pointerMoved.notify();
+        return hasModalPopUp();
     }
     default:
         return false;

@@ -53,8 +53,8 @@ public:
 
     /// The back key, which is Escape on a desktop. By itself it does nothing.
     Signal<> backKey;
-    /// The pointer has moved, or a finger has landed, on a screen and not on a pop-up. It is sent before the
-    /// controls hear of it, so a modal pop-up that a handler opens takes the press.
+    /// The pointer has moved, or a finger has landed, on a screen and not on a pop-up. If a handler opens a
+    /// modal pop-up, no control hears of that move or press.
     Signal<> pointerMoved;
 
 protected:

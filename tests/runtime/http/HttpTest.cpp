@@ -25,16 +25,18 @@ TEST(Http, TrustsOnlyAServerWhoseCertificateChecksOut)
     const QString key = folder.filePath("key.pem");
     outputOf("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-addext",
                          "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key});
-    BackgroundProgram server("openssl", {"s_server", "-accept", "127.0.0.1:0", "-www", "-no_dhe", "-cert",
-                                         certificate, "-key", key});
-    const QString address = "https://" + server.nextLine().section(u' ', 1);
+    const auto fetchedFromNewServer = [&] {
+        BackgroundProgram server("openssl", {"s_server", "-accept", "127.0.0.1:0", "-www", "-no_dhe", "-cert",
+                                             certificate, "-key", key});
+        return fetched("https://" + server.nextLine().section(u' ', 1));
+    };
 
-    EXPECT_EQ(fetched(address).outcome, Outcome::NotSent);
+    EXPECT_EQ(fetchedFromNewServer().outcome, Outcome::NotSent);
 
     QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
     trusting.addCaCertificates(certificate);
     QSslConfiguration::setDefaultConfiguration(trusting);
-    EXPECT_TRUE(fetched(address).ok());
+    EXPECT_TRUE(fetchedFromNewServer().ok());
 }
 
 TEST(Http, AnAnswerThatIsCutShortOrTooLargeIsLostAndNoFileIsRead)

@@ -3,11 +3,8 @@
 #include "runtime/time/Animation.h"
 
 #include <QDir>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(Nexavo_RuntimePlugin)
 
 namespace nexavo {
 namespace {

@@ -1,0 +1,9 @@
+import QtQuick
+
+GroupBoxLegendSkin {
+    property string label
+
+    groupBoxLabel: label
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+}

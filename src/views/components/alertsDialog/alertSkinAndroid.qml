@@ -1,0 +1,6 @@
+import Nexavo.Runtime
+
+Picture {
+    source: "art/BackGroundAlertAndroid"
+    stretch: true
+}

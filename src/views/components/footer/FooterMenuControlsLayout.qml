@@ -1,0 +1,14 @@
+import QtQuick
+
+SkinnableContainerBottomPanelSkin {
+    id: root
+
+    required property FooterMenuControls host
+
+    objectName: "FooterMenuControls"
+
+    ActionRow {
+        anchors.fill: parent
+        buttons: root.host.buttons
+    }
+}

@@ -1,0 +1,62 @@
+#include "views/components/renderers/AlertRenderer.h"
+
+#include "core/enum/Kinds.h"
+#include "core/model/Model.h"
+#include "runtime/ui/Labels.h"
+
+namespace nexavo {
+namespace {
+
+QString levelPicture(const QString& level)
+{
+    static const QHash<QString, QString> pictures{{EAlertLevel::HIGH, "art/focusAlertIcon"},
+                                                  {EAlertLevel::LOW, "art/focusWarningIcon"},
+                                                  {EAlertLevel::NOT_APPLICABLE, "art/focusNormalIcon"},
+                                                  {EAlertLevel::TPND, "art/messageTPND"}};
+    return pictures.value(level);
+}
+
+} // namespace
+
+QString alertTitle(const DeviceAlertMobileVO& alert)
+{
+    const bool isNamedByKind =
+        alert.EventId == EAlertLevel::AlertParking || alert.EventId == EAlertLevel::AlertSpeed;
+    if (isNamedByKind && !alert.Label().isEmpty() && Model::instance().languageCurrent == Labels::Spanish)
+        return label("Setup.Alert.InsufficientData.Header") + ' ' + alert.Label();
+    return alert.Label;
+}
+
+AlertRenderer::AlertRenderer(QQuickItem* parent) : QQuickItem(parent)
+{
+    connect(this, &AlertRenderer::alertChanged, this, &AlertRenderer::fill);
+}
+
+void AlertRenderer::fill()
+{
+    m_record = qobject_cast<DeviceAlertMobileVO*>(alert());
+    const DeviceAlertMobileVO blank;
+    const DeviceAlertMobileVO& shown = m_record ? *m_record : blank;
+    alertDescription = alertTitle(shown);
+    alertDeviceName = shown.DeviceName;
+    alertCreateDate = shown.CreatedStr;
+    alertLevelIcon = levelPicture(shown.Level);
+    m_tick = shown.ReadAcknowledgment.mirror(ticked);
+}
+
+void AlertRenderer::knowAlerts_clickHandler()
+{
+    if (m_record)
+        m_record->ReadAcknowledgment = !ticked;
+    Model::instance()._isClickOnlyAlert = true;
+    Q_EMIT alertRendererClick();
+    Q_EMIT clicked();
+}
+
+void AlertRenderer::showAlerts_clickHandler()
+{
+    Model::instance()._isClickOnlyAlert = false;
+    Q_EMIT clicked();
+}
+
+} // namespace nexavo

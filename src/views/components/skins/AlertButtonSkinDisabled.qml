@@ -1,0 +1,6 @@
+import QtQuick
+
+AlertButtonSkin {
+    artwork: "art/DPI320/AlertButtonDisabled"
+    disabledColor: "#999999"
+}

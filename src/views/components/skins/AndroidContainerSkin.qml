@@ -1,0 +1,8 @@
+import QtQuick
+
+Rectangle {
+    color: Theme.surface
+    radius: Theme.radius
+    border.color: Theme.outline
+    border.width: Theme.line
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    color: Theme.muted
+    font.pixelSize: Theme.smallFont
+}

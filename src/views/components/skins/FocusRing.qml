@@ -1,0 +1,9 @@
+import QtQuick
+
+Rectangle {
+    anchors.fill: parent
+    radius: Theme.radius
+    color: "transparent"
+    border.color: Theme.text
+    border.width: Theme.line
+}

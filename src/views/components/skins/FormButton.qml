@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A button that shares a row of a form or a dialog equally with its neighbours.
+NormalButtonSkin {
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    Layout.preferredHeight: Theme.controlHeight
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Nexavo.Runtime
+
+Picture {
+    property string name
+    property int size: Theme.iconSize
+
+    source: name ? "icons/" + name : ""
+    width: size
+    height: size
+    implicitWidth: size
+    implicitHeight: size
+}

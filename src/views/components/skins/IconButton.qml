@@ -1,0 +1,6 @@
+import QtQuick
+
+NormalButtonSkin {
+    defaultSize: Qt.size(Theme.dp(44), Theme.controlHeight)
+    horizontalPadding: 0
+}

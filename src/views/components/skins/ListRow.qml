@@ -1,0 +1,17 @@
+import QtQuick
+
+DisplayLabelRenderer {
+    id: row
+
+    width: ListView.view.width
+    color: highlighted ? Theme.accent : Theme.text
+
+    background: Rectangle {
+        color: row.down || row.highlighted || row.visualFocus ? Theme.chrome : "transparent"
+
+        Separator {
+            anchors.bottom: parent.bottom
+            width: parent.width
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+MainButtonSkin {
+    normalColor: checked ? Theme.text : "#999999"
+    iconColor: checked ? Theme.success : Theme.muted
+    Accessible.checkable: true
+    Accessible.checked: checked
+}

@@ -1,0 +1,14 @@
+import QtQuick
+
+SessionScreen {
+    id: root
+
+    required property MainMenu host
+
+    view: host
+
+    ButtonGrid {
+        anchors.fill: parent
+        host: root.host
+    }
+}

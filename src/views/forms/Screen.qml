@@ -1,0 +1,11 @@
+import QtQuick
+
+FocusScope {
+    focus: true
+    Accessible.role: Accessible.Pane
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.ground
+    }
+}

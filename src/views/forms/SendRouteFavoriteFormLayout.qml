@@ -1,0 +1,7 @@
+import QtQuick
+
+SessionScreen {
+    required property SendRouteFavoriteForm host
+
+    view: host
+}

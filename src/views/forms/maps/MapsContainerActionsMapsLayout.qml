@@ -1,0 +1,7 @@
+import QtQuick
+
+SessionScreen {
+    required property MapsContainerActionsMaps host
+
+    view: host
+}

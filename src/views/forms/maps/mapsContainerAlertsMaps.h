@@ -1,0 +1,14 @@
+#pragma once
+
+#include "views/forms/SessionView.h"
+
+namespace nexavo {
+
+class mapsContainerAlertsMaps : public SessionView
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MapsContainerAlertsMaps)
+    QML_UNCREATABLE("The navigator makes screens")
+};
+
+} // namespace nexavo

@@ -1,0 +1,95 @@
+#include "flows/Flow.h"
+
+namespace nexavo {
+namespace {
+
+struct Phone
+{
+    const char* name;
+    Device::Facts facts;
+};
+
+/// Every screen in both orientations; the screenshots stay in the build folder.
+struct LookTest : Flow, testing::WithParamInterface<std::tuple<Phone, const char*>>
+{
+    LookTest() { phone.facts = std::get<0>(GetParam()).facts; }
+
+    static QString locale() { return std::get<1>(GetParam()); }
+
+    void look(const QString& name)
+    {
+        for (const char* orientation : {"portrait", "landscape"}) {
+            const QString file =
+                QStringList{name, orientation, std::get<0>(GetParam()).name, locale()}.join(u'-');
+            screenshot(file);
+            EXPECT_THAT(clippedTexts(), testing::IsEmpty()) << file.toStdString();
+            turn();
+        }
+    }
+
+    void lookAtPopUp(const QString& name, const QString& opener, const QString& closer)
+    {
+        tap(opener);
+        look(name);
+        tap(closer);
+    }
+};
+
+TEST_P(LookTest, NothingIsClippedBeforeTheMenu)
+{
+    rememberUser("ana", 501, locale());
+    launch();
+    look("login");
+    lookAtPopUp("new-account", "btnNewAccount", "BtnCancelAccount");
+    tap("btnDemo");
+    look("demo-picker");
+    pressKey(Qt::Key_Escape);
+
+    submitCredentials("bruno", "bruno-2026");
+    look("terms");
+    tap("DisclaimerCheckbox");
+    tap("btnOK");
+    look("toast");
+    waitOutToasts();
+    look("settings");
+}
+
+TEST_P(LookTest, NothingIsClippedInASession)
+{
+    std::erase_if(service.fleet.account("ana")->alerts,
+                  [](const Value& alert) { return alert["Level"] == "TPND"; });
+    signInAs("ana", 501, locale());
+    look("menu");
+    lookAtPopUp("vehicles", "openDevices", "btnBack");
+
+    tap("CmdToCarGroup");
+    lookAtPopUp("parking", "ParkingOnceGroup", "cmbCancel");
+    lookAtPopUp("speed", "SpeedAlertOnceGroup", "cmbCancel");
+    lookAtPopUp("question", "CloseDoorsGroup", "cmdButtonYES");
+    tap("HornAndBlinkersGroup");
+    tap("cmdButtonYES");
+    advance(8s);
+    look("commands");
+    tap("btnMain");
+
+    tap("btnAlertActive");
+    tap("knowAlerts");
+    look("alerts");
+
+    advance(901s);
+    tapAt({5, 200});
+    look("locked");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, LookTest,
+    testing::Combine(testing::Values(Phone{"160", {Device::Platform::Android, {320, 480}, 160}},
+                                     Phone{"240", {}},
+                                     Phone{"320", {Device::Platform::IOS, {640, 960}, 326}}),
+                     testing::Values("es_ES", "en_US")),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + '_' + std::get<1>(info.param);
+    });
+
+} // namespace
+} // namespace nexavo
