@@ -6,7 +6,7 @@ namespace {
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", qUtf8Printable(message));
     else
         ADD_FAILURE() << "Qt warning: " << message.toStdString();

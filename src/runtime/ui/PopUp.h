@@ -8,7 +8,7 @@ namespace nexavo {
 
 /// Something shown above the screens. It is made with `std::make_shared`, and the pop-up layer keeps it alive
 /// while it is open. Its layout keeps it in place, centred as a rule, through every resize and turn.
-class PopUp : public Component, public std::enable_shared_from_this<PopUp>
+class PopUp : public nexavo::Component, public std::enable_shared_from_this<PopUp>
 {
     Q_OBJECT
 

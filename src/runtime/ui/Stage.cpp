@@ -113,10 +113,12 @@ std::unique_ptr<QQuickItem> Stage::createLayout(Component& host, QQuickItem* par
     }
     QQmlComponent* component = m_components.value(name);
 
-    std::unique_ptr<QQuickItem> layout(qobject_cast<QQuickItem*>(
-        component->createWithInitialProperties({{"objectName", host.className()},
-                                                {"host", QVariant::fromValue(&host)},
-                                                {"parent", QVariant::fromValue(parent)}})));
+    const QVariantMap properties{{"objectName", host.className()},
+                                 {"host", QVariant::fromValue(&host)},
+                                 {"parent", QVariant::fromValue(parent)}};
+    std::unique_ptr<QQuickItem> layout(
+        component->isReady() ? qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties))
+                             : nullptr);
     if (!layout)
         qFatal("The layout %s cannot be made: %s", qUtf8Printable(name),
                qUtf8Printable(component->errorString()));

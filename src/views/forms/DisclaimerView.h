@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// The terms of use, which a user who is new on this phone accepts or is signed out.
-class DisclaimerView : public View
+class DisclaimerView : public nexavo::View
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Nexavo.Runtime
+import Nexavo.Views
 
 // A short form under the logo, in the middle of the screen.
 ScrollColumn {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Nexavo.Views
 
 // A pop-up that covers the screen with a short form.
 Screen {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Nexavo.Runtime
+import Nexavo.Views
 
 Screen {
     id: root

@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// Asks the service of a country for an account.
-class NewAccountPanel : public PopUp
+class NewAccountPanel : public nexavo::PopUp
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 // The header, and below it whatever the screen declares.
 Screen {

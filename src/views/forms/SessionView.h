@@ -8,7 +8,7 @@
 namespace nexavo {
 
 /// A screen after sign-in: it shows the shared header.
-class SessionView : public View
+class SessionView : public nexavo::View
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ protected:
 };
 
 /// A screen of six action buttons above the shared footer: two rows of three, or one row in landscape.
-class ButtonGridView : public SessionView
+class ButtonGridView : public nexavo::SessionView
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace nexavo {
 
 /// Covers the app after a time without activity, until the password of the session is typed again.
-class TimeOutPanel : public PopUp
+class TimeOutPanel : public nexavo::PopUp
 {
     Q_OBJECT
     QML_ELEMENT

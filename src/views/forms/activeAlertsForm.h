@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// The pending alerts of one vehicle or of all, to be looked at on the map or ticked and acknowledged.
-class activeAlertsForm : public SessionView
+class activeAlertsForm : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActiveAlertsForm)

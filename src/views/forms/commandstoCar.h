@@ -7,7 +7,7 @@
 namespace nexavo {
 
 /// Every queued command. Two pairs of buttons share a place each, by what the vehicle allows.
-class commandstoCar : public ButtonGridView
+class commandstoCar : public nexavo::ButtonGridView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommandstoCar)

@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// The vehicle picker: a spinner of the account's vehicles, and the driver of the one that it shows.
-class formChooseDevice : public SessionView
+class formChooseDevice : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(FormChooseDevice)

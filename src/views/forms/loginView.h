@@ -10,7 +10,7 @@ class DemoCountry;
 
 /// The first screen, and the one that every sign-out returns to. It also leads to a new account and into the
 /// demo.
-class loginView : public View
+class loginView : public nexavo::View
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoginView)

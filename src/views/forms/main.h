@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// The main menu.
-class main : public ButtonGridView
+class main : public nexavo::ButtonGridView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainMenu)

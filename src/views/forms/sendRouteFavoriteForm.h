@@ -4,7 +4,7 @@
 
 namespace nexavo {
 
-class sendRouteFavoriteForm : public SessionView
+class sendRouteFavoriteForm : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SendRouteFavoriteForm)

@@ -19,7 +19,7 @@ public:
 };
 
 /// The user's name, phone number, language, country and vibration: shown on first use and from the main menu.
-class setupForm : public SessionView
+class setupForm : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SetupForm)

@@ -4,6 +4,7 @@
 #include "support/ManualClock.h"
 #include "support/Testing.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 class QPointingDevice;

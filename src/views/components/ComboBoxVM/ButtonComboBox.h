@@ -26,7 +26,7 @@ struct ButtonComboBoxEvent : Event
 };
 
 /// The picker: a modal list from which one row is chosen.
-class ButtonComboBoxImpl : public PopUp
+class ButtonComboBoxImpl : public nexavo::PopUp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ private:
 };
 
 /// A button that shows a prompt or the chosen row, and opens the picker.
-class ButtonComboBox : public Component, public EventDispatcher
+class ButtonComboBox : public nexavo::Component, public EventDispatcher
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@ namespace nexavo {
 
 /// A short notice that takes no touches and goes away by itself. One shows at a time; the rest wait their
 /// turn.
-class Toast : public PopUp
+class Toast : public nexavo::PopUp
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,5 @@
 import QtQuick
-import Nexavo.Runtime
+import Nexavo.Views
 
 Item {
     id: root

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // The plain switch, which says Yes or No.
 T.Switch {

@@ -1,5 +1,5 @@
 import QtQuick
-import Nexavo.Runtime
+import Nexavo.Views
 
 // The switch between the two search providers, each shown by its picture.
 ToggleSwitchVM {

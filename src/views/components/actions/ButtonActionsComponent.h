@@ -8,7 +8,7 @@
 namespace nexavo {
 
 /// A large button of the main menu, the footer or the commands screen, with the badge of its action.
-class ButtonActionsComponent : public Component
+class ButtonActionsComponent : public nexavo::Component
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@
 namespace nexavo {
 
 /// A pop-up with a title, a message and an answer.
-class Dialog : public PopUp
+class Dialog : public nexavo::PopUp
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ protected:
 };
 
 /// The app's general dialog: a busy notice, a message or a question, by its `EAlertDialogType`.
-class AlertDialogBase : public Dialog
+class AlertDialogBase : public nexavo::Dialog
 {
     Q_OBJECT
     QML_ELEMENT

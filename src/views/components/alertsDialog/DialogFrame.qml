@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Nexavo.Runtime
+import Nexavo.Views
 
 // A dialog's skin, title and message. The message scrolls when it is long; the buttons below it always show.
 Item {

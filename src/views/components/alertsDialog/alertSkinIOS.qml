@@ -1,4 +1,4 @@
-import Nexavo.Runtime
+import Nexavo.Views
 
 Picture {
     source: "art/BackGroundAlert"

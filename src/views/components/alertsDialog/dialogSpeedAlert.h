@@ -5,7 +5,7 @@
 namespace nexavo {
 
 /// Asks for a speed limit, in the user's unit, and whether its alert is to be on or off.
-class dialogSpeedAlert : public Dialog
+class dialogSpeedAlert : public nexavo::Dialog
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(DialogSpeedAlert)

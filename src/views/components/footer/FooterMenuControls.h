@@ -7,7 +7,7 @@ namespace nexavo {
 
 /// The bar at the bottom of the main menu and the commands screen. The one in use is `FooterMain` of the
 /// model.
-class FooterMenuControls : public Component
+class FooterMenuControls : public nexavo::Component
 {
     Q_OBJECT
     QML_ELEMENT

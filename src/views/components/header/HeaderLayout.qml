@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Nexavo.Runtime
+import Nexavo.Views
 
 // The logos stand above the buttons in portrait, and on either side of them in landscape.
 Rectangle {

@@ -8,7 +8,7 @@
 namespace nexavo {
 
 /// Shows a result line of the model.
-class ResultStrip : public Component
+class ResultStrip : public nexavo::Component
 {
     Q_OBJECT
     QML_ELEMENT

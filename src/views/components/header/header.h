@@ -7,7 +7,7 @@ namespace nexavo {
 
 /// The bar at the top of every screen after sign-in, and the bookkeeping of the selected vehicle. There is
 /// one for each session, in `headerMain` of the model.
-class header : public Component
+class header : public nexavo::Component
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Header)

@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 // Where the columns of the alerts list stand, for its rows and its headings alike.
 QtObject {

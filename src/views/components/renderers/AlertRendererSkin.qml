@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Nexavo.Runtime
+import Nexavo.Views
 
 AlertRenderer {
     id: row

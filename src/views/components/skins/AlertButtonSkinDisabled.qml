@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 AlertButtonSkin {
     artwork: "art/DPI320/AlertButtonDisabled"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // A tap only sends `clicked`: what the box shows is bound to its host.
 T.CheckBox {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // Looks the same whether it is ticked or not, so no box that the user must read wears it.
 T.CheckBox {

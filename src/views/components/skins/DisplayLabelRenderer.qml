@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // A row of a list that shows its text and nothing else.
 T.ItemDelegate {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Nexavo.Views
 
 // A button that shares a row of a form or a dialog equally with its neighbours.
 NormalButtonSkin {

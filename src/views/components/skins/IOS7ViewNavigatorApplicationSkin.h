@@ -7,7 +7,7 @@
 namespace nexavo {
 
 /// Fills the window with the screens, below the status bar that iOS 7 and later draw over the app.
-class IOS7ViewNavigatorApplicationSkin : public Component
+class IOS7ViewNavigatorApplicationSkin : public nexavo::Component
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 NormalButtonSkin {
     defaultSize: Qt.size(Theme.dp(44), Theme.controlHeight)

@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 // All text is shown through this type, so that no name or address from outside is ever read as markup.
 Text {

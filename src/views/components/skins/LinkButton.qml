@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 RowButton {
     defaultSize: Qt.size(0, Theme.dp(30))

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Nexavo.Runtime
+import Nexavo.Views
 
 T.Button {
     id: button

@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 RowButton {
     id: button

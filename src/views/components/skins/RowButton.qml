@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // What the skins share whose icon stands beside the label.
 T.Button {

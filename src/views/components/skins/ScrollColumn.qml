@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Nexavo.Views
 
 // A column that scrolls where the screen is too short for it.
 Flickable {

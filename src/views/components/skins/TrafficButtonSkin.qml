@@ -1,4 +1,5 @@
 import QtQuick
+import Nexavo.Views
 
 MainButtonSkin {
     normalColor: checked ? Theme.text : "#999999"

@@ -4,7 +4,7 @@
 
 namespace nexavo {
 
-class mapsContainerActionsMaps : public SessionView
+class mapsContainerActionsMaps : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MapsContainerActionsMaps)

@@ -4,7 +4,7 @@
 
 namespace nexavo {
 
-class mapsContainerAlertsMaps : public SessionView
+class mapsContainerAlertsMaps : public nexavo::SessionView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MapsContainerAlertsMaps)
