@@ -130,6 +130,11 @@ bool VTResultActionsSingle::isBusy()
     return line && line->busyIndicatorActionMessageSingle;
 }
 
+bool VTResultActionsSingle::isRunning(int actionId)
+{
+    return isBusy() && Model::instance().actionsResultsSingle->typeAction == actionId;
+}
+
 int VTResultActionsSingle::beginSend(int actionId, double vehicleId)
 {
     Model& model = Model::instance();

@@ -22,6 +22,8 @@ public:
     /// Turns the badges of find me and follow me from running to failed.
     static void failMapBadges();
     [[nodiscard]] static bool isBusy();
+    /// Whether the busy line is that of this `EAction`.
+    [[nodiscard]] static bool isRunning(int actionId);
 
     /// Numbers a send. It is current until its action ends or another send is made.
     static int beginSend(int actionId, double vehicleId);
@@ -32,6 +34,8 @@ public:
     /// Applies the status of the current send's message.
     static void applyStatus(const OutgoingMsgStatusVO& status);
 
+    /// The vehicle of the last send.
+    [[nodiscard]] static double vehicleId() { return s_vehicleId; }
     [[nodiscard]] static double followedVehicleId() { return s_followedVehicleId; }
     /// Sends the running find me once more, and changes nothing else.
     static void executeActionFindMeExternal();

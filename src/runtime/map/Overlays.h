@@ -45,10 +45,15 @@ public:
 class MapLine : public MapOverlay
 {
 public:
+    MapLine(QList<GeoPoint> through, double strokeWidth, QColor strokeColor, double strokeOpacity = 1)
+        : points(std::move(through)), width(strokeWidth), color(strokeColor), opacity(strokeOpacity)
+    {
+    }
+
     QList<GeoPoint> points;
-    double width = 1;
-    QColor color = Qt::black;
-    double opacity = 1;
+    double width;
+    QColor color;
+    double opacity;
 };
 
 /// Overlays that come and go together; the later ones lie on top.

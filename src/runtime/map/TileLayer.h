@@ -14,6 +14,7 @@ class TileLayer
 public:
     /// Null shows nothing.
     void setSource(Ref<const TileSource> source);
+    [[nodiscard]] const TileSource* source() const { return m_source.get(); }
     /// Asks for the tiles that have come into view, from the centre outwards, and gives up those that have
     /// left.
     void cover(const Viewport& viewport);

@@ -113,7 +113,8 @@ TileStore::TileStore(QObject* parent) : QObject(parent)
 {
     auto* disk = new QNetworkDiskCache(&m_network);
     disk->setCacheDirectory(files::cachePath("tiles"));
-    disk->setMaximumCacheSize(DiskBytes);
+    // Qt makes room only after it has been outgrown.
+    disk->setMaximumCacheSize(DiskBytes - MaxFileBytes);
     m_network.setCache(disk);
     m_decoders.setMaxThreadCount(2);
 }

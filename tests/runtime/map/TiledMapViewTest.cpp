@@ -139,10 +139,8 @@ TEST_F(TiledMapViewTest, FollowsRedirectsAndKeepsTilesBeyondTheLifeOfAMap)
 TEST_F(TiledMapViewTest, DrawsOverlaysAtTheirPlaceAlsoBetweenLevelsAndSkipsWhatIsNotValid)
 {
     serveGreenTiles();
-    auto line = std::make_shared<MapLine>();
-    line->points = {map->toGeo({10, 100}), {NotSet, 0}, map->toGeo({470, 100})};
-    line->width = 5;
-    line->color = Red;
+    const QList<GeoPoint> points{map->toGeo({10, 100}), {NotSet, 0}, map->toGeo({470, 100})};
+    const auto line = std::make_shared<MapLine>(points, 5, Red);
     auto group = std::make_shared<DrawingGroup>();
     group->overlays = {line, std::make_shared<MapMarker>(Bogota),
                        std::make_shared<MapMarker>(GeoPoint{95, 0})};
