@@ -135,7 +135,9 @@ void MapPan(benchmark::State& state)
         const std::vector<double> laden = timePan(scene);
 
         const auto p95 = [](const std::vector<double>& times) { return times[Frames * 95 / 100]; };
-        const auto total = [](const std::vector<double>& times) { return std::reduce(times.begin(), times.end()); };
+        const auto total = [](const std::vector<double>& times) {
+            return std::reduce(times.begin(), times.end());
+        };
         state.counters = {{"bare_p95_ms", p95(bare)},
                           {"p95_ms", p95(laden)},
                           {"worst_ms", laden.back()},
@@ -189,7 +191,8 @@ void MapCachesOver5000Tiles(benchmark::State& state)
             disk = std::max(disk, bytesBelow(files::cachePath("tiles")));
         }
     }
-    state.counters = {{"tiles", tiles}, {"peak_memory_MB", memory / Megabyte}, {"peak_disk_MB", disk / Megabyte}};
+    state.counters = {
+        {"tiles", tiles}, {"peak_memory_MB", memory / Megabyte}, {"peak_disk_MB", disk / Megabyte}};
     if (memory > TileStore::MemoryBytes || disk > TileStore::DiskBytes)
         state.SkipWithError("A tile cache has outgrown its bound");
 }

@@ -148,7 +148,14 @@
     <message id="Main.Nexavo"><source/><translation>Nexavo</translation></message>
     <message id="Main.WelcomeDemo.Header"><source/><translation>Welcome</translation></message>
     <message id="Main.WelcomeDemo.Message"><source/><translation>This is the demo: the vehicle is simulated, so feel free to try all its commands.</translation></message>
+    <message id="maps.Actions"><source/><translation>Actions</translation></message>
+    <message id="maps.Attribution"><source/><translation>© OpenStreetMap contributors</translation></message>
     <message id="maps.ContainerActionsMaps.PleaseWaitSendAction"><source/><translation>Waiting for the position of</translation></message>
+    <message id="maps.Joystick"><source/><translation>Move the map</translation></message>
+    <message id="maps.Map"><source/><translation>Map</translation></message>
+    <message id="maps.Traffic"><source/><translation>Traffic</translation></message>
+    <message id="maps.ZoomIn"><source/><translation>Zoom in</translation></message>
+    <message id="maps.ZoomOut"><source/><translation>Zoom out</translation></message>
     <message id="mapsContainerActionsMaps.ActionFindMe"><source/><translation>Find</translation></message>
     <message id="mapsContainerActionsMaps.ActionFollowMe"><source/><translation>Follow</translation></message>
     <message id="MapsContainerActionsMaps.ActualPosition"><source/><translation>Current position</translation></message>

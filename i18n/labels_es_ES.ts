@@ -148,7 +148,14 @@
     <message id="Main.Nexavo"><source/><translation>Nexavo</translation></message>
     <message id="Main.WelcomeDemo.Header"><source/><translation>Te damos la bienvenida</translation></message>
     <message id="Main.WelcomeDemo.Message"><source/><translation>Estás en la demo: el vehículo es simulado, así que puedes probar todas sus órdenes.</translation></message>
+    <message id="maps.Actions"><source/><translation>Acciones</translation></message>
+    <message id="maps.Attribution"><source/><translation>© Colaboradores de OpenStreetMap</translation></message>
     <message id="maps.ContainerActionsMaps.PleaseWaitSendAction"><source/><translation>Esperando la posición de</translation></message>
+    <message id="maps.Joystick"><source/><translation>Mover el mapa</translation></message>
+    <message id="maps.Map"><source/><translation>Mapa</translation></message>
+    <message id="maps.Traffic"><source/><translation>Tráfico</translation></message>
+    <message id="maps.ZoomIn"><source/><translation>Acercar</translation></message>
+    <message id="maps.ZoomOut"><source/><translation>Alejar</translation></message>
     <message id="mapsContainerActionsMaps.ActionFindMe"><source/><translation>Ubicar</translation></message>
     <message id="mapsContainerActionsMaps.ActionFollowMe"><source/><translation>Seguir</translation></message>
     <message id="MapsContainerActionsMaps.ActualPosition"><source/><translation>Posición actual</translation></message>

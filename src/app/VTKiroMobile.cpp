@@ -10,6 +10,7 @@
 #include "views/components/skins/IOS7ViewNavigatorApplicationSkin.h"
 #include "views/forms/SessionFlow.h"
 #include "views/forms/loginView.h"
+#include "views/forms/maps/VTMap.h"
 
 namespace nexavo {
 
@@ -64,6 +65,12 @@ void VTKiroMobile::trackAction(const QString& action, const QString& label)
 {
     tracker->trackPageview("/");
     tracker->trackEvent("ACTIONSMOBILE", action, label);
+}
+
+void VTKiroMobile::disableMap()
+{
+    if (VTMap* map = VTMap::GetInstance())
+        map->enabled = false;
 }
 
 Ref<PopUp> VTKiroMobile::confirmDestinationSent()

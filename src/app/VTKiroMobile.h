@@ -23,6 +23,7 @@ public:
     bool newAlert(const DeviceAlertMobileVO& alert) override { return m_notifier.post(alert); }
     void cancelAlertNotification() override { m_notifier.cancel(); }
     void trackAction(const QString& action, const QString& label) override;
+    void disableMap() override;
     Ref<PopUp> confirmDestinationSent() override;
 
 private:

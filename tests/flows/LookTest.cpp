@@ -1,4 +1,4 @@
-#include "flows/Flow.h"
+#include "flows/MapFlow.h"
 
 namespace nexavo {
 namespace {
@@ -10,7 +10,7 @@ struct Phone
 };
 
 /// Every screen in both orientations; the screenshots stay in the build folder.
-struct LookTest : Flow, testing::WithParamInterface<std::tuple<Phone, const char*>>
+struct LookTest : MapFlow, testing::WithParamInterface<std::tuple<Phone, const char*>>
 {
     LookTest() { phone.facts = std::get<0>(GetParam()).facts; }
 
@@ -21,6 +21,7 @@ struct LookTest : Flow, testing::WithParamInterface<std::tuple<Phone, const char
         for (const char* orientation : {"portrait", "landscape"}) {
             const QString file =
                 QStringList{name, orientation, std::get<0>(GetParam()).name, locale()}.join(u'-');
+            waitForTiles();
             screenshot(file);
             EXPECT_THAT(clippedTexts(), testing::IsEmpty()) << file.toStdString();
             turn();
@@ -79,6 +80,21 @@ TEST_P(LookTest, NothingIsClippedInASession)
     advance(901s);
     tapAt({5, 200});
     look("locked");
+}
+
+TEST_P(LookTest, NothingIsClippedOnTheVehicleMap)
+{
+    signInAs("ana", 501, locale());
+    tap("FindMeGroup");
+    look("map-finding");
+    advance(ActionTime + 1s);
+    look("map-found");
+
+    openDrawer();
+    tap("VTMap/btnTraffic");
+    tap("btn_FollowMe");
+    advance(2min);
+    look("map-following");
 }
 
 INSTANTIATE_TEST_SUITE_P(

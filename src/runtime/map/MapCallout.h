@@ -65,8 +65,9 @@ public:
     NX_FIELD(QString, title)
     NX_FIELD(QString, content)
     NX_FIELD(nexavo::CalloutStyle, style)
-    /// The point of the map item at which it points.
+    /// Its position on the map item.
     NX_FIELD(QPointF, tip)
+    NX_FIELD(double, lift, 0)
 };
 
 } // namespace nexavo

@@ -6,7 +6,8 @@
 namespace nexavo {
 namespace {
 
-struct SpriteRoot : QSGNode
+// Under a plain node, the software renderer draws a child that has changed without the item's place and clip.
+struct SpriteRoot : QSGTransformNode
 {
     QHash<qint64, std::shared_ptr<QSGTexture>> textures;
 };

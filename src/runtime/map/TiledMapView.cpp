@@ -161,7 +161,7 @@ void TiledMapView::moveCentre(QPointF world)
 
 void TiledMapView::viewportChanged()
 {
-    m_callout->tip = toView(m_calloutOptions.position) - QPointF(0, m_calloutOptions.lift);
+    m_callout->tip = toView(m_calloutOptions.position);
     polish();
     viewChanged.notify();
 }
@@ -201,6 +201,7 @@ void TiledMapView::openInfoWindow(const MapCallout::Options& options)
     m_calloutOptions = options;
     m_callout->title = options.title;
     m_callout->content = options.content;
+    m_callout->lift = options.lift;
     m_callout->style = options.style;
     viewportChanged();
     m_callout->isOpen = true;

@@ -163,6 +163,17 @@ TEST_F(TiledMapViewTest, DrawsOverlaysAtTheirPlaceAlsoBetweenLevelsAndSkipsWhatI
     EXPECT_EQ(loaded().pixel(240, 100), Green);
 }
 
+TEST_F(TiledMapViewTest, StaysInsideItsPlaceInTheWindow)
+{
+    serveGreenTiles();
+    map->setPosition({0, 300});
+    loaded();
+    map->panBy({0, 40});
+    const QImage shown = loaded();
+    EXPECT_NE(shown.pixel(240, 299), Green);
+    EXPECT_EQ(shown.pixel(240, 300), Green);
+}
+
 TEST_F(TiledMapViewTest, APositionThatIsNotValidDoesNotMoveIt)
 {
     for (const GeoPoint point : {GeoPoint{NotSet, 0}, {91, 0}, {0, -181}}) {

@@ -1,6 +1,7 @@
 #include "views/components/skins/IOS7ViewNavigatorApplicationSkin.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Nexavo_ViewsPlugin)
@@ -16,6 +17,8 @@ IOS7ViewNavigatorApplicationSkin::IOS7ViewNavigatorApplicationSkin(const QString
     QFontDatabase::addApplicationFont(":/assets/fonts/SemiBold.otf");
     for (const char* family : {"KestrinRegular", "KestrinRegularCFF"})
         QFont::insertSubstitutions(family, QFontDatabase::applicationFontFamilies(regular));
+    // For what is painted without a layout, as the numbers on a map's pins are.
+    QGuiApplication::setFont(QFont("KestrinRegular"));
 }
 
 QUrl viewLayouts()

@@ -1,0 +1,9 @@
+import QtQuick
+import Nexavo.Views
+
+Rectangle {
+    property string handleIcon: "chevron-up"
+
+    objectName: "DrawerSkin"
+    color: Theme.surface
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Nexavo.Views
+
+DrawerSkin {
+    objectName: "DrawerSkinDown"
+    handleIcon: "chevron-down"
+}
