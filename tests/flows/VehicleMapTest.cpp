@@ -132,6 +132,33 @@ TEST_F(VehicleMapTest, AVehicleOutOfCoverageIsShownAtItsLastKnownPositionInRed)
     EXPECT_EQ(map().tileSetName(), "ValenciaCityVenezuela");
 }
 
+TEST_F(VehicleMapTest, WhenTheNetworkIsLostThePositionFetchedOnEntryIsShownInRed)
+{
+    signInAs();
+    service.script("FindMe", Answer::hold());
+    tap("FindMeGroup");
+    setOnline(false);
+    advance(18s);
+    expectUsableMap();
+    EXPECT_THAT(infoText(), Mentions(Camioneta));
+    EXPECT_EQ(infoColor(), Qt::red);
+    EXPECT_EQ(model._actionsProcess->actionFindMe, EStatusAction::StatusError);
+}
+
+TEST_F(VehicleMapTest, ThePositionThatAnotherAccountLeftBehindIsNotDrawn)
+{
+    signInAs();
+    findVehicle();
+    model.localizedVehicleId = 999;
+    tap("btnMain");
+    tap("FindMeGroup");
+    openDrawer();
+    tap("btn_FindMe");
+    tap("cmdButtonNO");
+    EXPECT_FALSE(vehicleMarker());
+    EXPECT_EQ(dialogMessage(), finding(Camioneta));
+}
+
 TEST_F(VehicleMapTest, TheDialogGoesWithTheActionEvenIfNoPositionFollows)
 {
     signInAs();

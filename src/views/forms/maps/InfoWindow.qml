@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import QtQuick.Templates as T
 import Nexavo.Views
 
 // The speech bubble of a map. It takes no touches, unless its content has to be scrolled.
@@ -92,6 +93,7 @@ Item {
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        T.ScrollIndicator.vertical: ScrollMark {}
 
         Label {
             id: content

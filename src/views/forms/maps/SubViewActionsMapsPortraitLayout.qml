@@ -7,7 +7,8 @@ Item {
     required property MapControlStrip host
     property bool canShowTraffic
     property int controlsHeight
-    readonly property size buttonSize: Qt.size(Math.min(Theme.dp(120), Math.floor((width - 4 * Theme.gap) / 3)), controlsHeight - Theme.gap)
+    readonly property int buttonWidth: Math.min(Theme.dp(120), (width - 4 * Theme.gap) / 3)
+    readonly property int buttonHeight: controlsHeight - Theme.gap
 
     objectName: "subViewActionsMapsPortrait"
 
@@ -20,8 +21,8 @@ Item {
 
         TrafficButtonSkin {
             objectName: "btnTraffic"
-            width: root.buttonSize.width
-            height: root.buttonSize.height
+            width: root.buttonWidth
+            height: root.buttonHeight
             enabled: root.canShowTraffic
             checked: root.host.btnTraffic
             iconName: "traffic"
@@ -31,8 +32,8 @@ Item {
 
         MainButtonSkin {
             objectName: "btn_FindMe"
-            width: root.buttonSize.width
-            height: root.buttonSize.height
+            width: root.buttonWidth
+            height: root.buttonHeight
             enabled: root.host.canFindMe
             iconName: "find-me"
             text: qsTrId("mapsContainerActionsMaps.ActionFindMe")
@@ -41,8 +42,8 @@ Item {
 
         MainButtonSkin {
             objectName: "btn_FollowMe"
-            width: root.buttonSize.width
-            height: root.buttonSize.height
+            width: root.buttonWidth
+            height: root.buttonHeight
             enabled: root.host.canFollowMe
             iconName: "follow-me"
             text: qsTrId("mapsContainerActionsMaps.ActionFollowMe")
