@@ -35,7 +35,8 @@ int run(const Options& options, char* programName)
     const DesktopDevice device(options.facts, options.position);
     VTKiroMobile app;
     app.stage().window().setIcon(QPixmap::fromImage(Artwork::render("nexavo", {64, 64})));
-    app.stage().window().show();
+    // Once the login screen is in it, so that the first frame is not an empty one.
+    const Watcher showing = Clock::current().after(0ms, [&] { app.stage().window().show(); });
     return QGuiApplication::exec();
 }
 
