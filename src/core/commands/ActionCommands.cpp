@@ -41,6 +41,12 @@ void QueuedActionCommand::result(const Value& data)
     ActionManager::addPendingActionMessage(messages, m_request);
 }
 
+// While it waited for the session, the command may have been given up or have grown too old.
+bool QueuedActionCommand::maySend() const
+{
+    return !m_request || (m_request == ActionManager::head() && !m_request->isTooOld());
+}
+
 void QueuedActionCommand::afterFault(const Fault& info)
 {
     ActionManager::sendFaulted(m_request, isLostNetwork(info));

@@ -125,6 +125,9 @@ void GetLastPosIncomingMessageByDeviceIdLocalizationCommand::replayNextPosition(
 {
     if (VTDemoFunctions::demoCountIncomings % 2 == 0) {
         const Ref<PositionList> route = VTDemoFunctions::followmeArray();
+        // A find me that cuts the drive short at its last point must still be given a position.
+        if (_model.countIncomings >= route->size() && !_model.isFollowMe)
+            _model.countIncomings = 0;
         if (_model.countIncomings >= route->size()) {
             VTResultActionsSingle::timerFollowComplete();
             _model.countIncomings = 0;

@@ -26,6 +26,14 @@ bool countsForBatch(const ActionRequest& request)
     return request.actionId != EAction::DoorsUnlock;
 }
 
+/// Commands of one kind share a badge, so the success of one must not pass for that of another that waits.
+void showWaitingTwin(const ActionRequest& finished)
+{
+    const auto isTwin = [&](const Ref<ActionRequest>& other) { return other->actionId == finished.actionId; };
+    if (finished.pending == EActionInProcessType::OK && ActionManager::addActionsArray.find(isTwin))
+        badgeOf(finished) = EStatusAction::StatusWait;
+}
+
 void clearBadges()
 {
     ActionProcessVO& badges = *Model::instance()._actionsProcess;
@@ -48,6 +56,11 @@ void endBatch()
 
 } // namespace
 
+bool ActionRequest::isTooOld() const
+{
+    return firstSentAt && Clock::current().elapsed() - *firstSentAt >= ActionManager::ResendLimit;
+}
+
 ActionManager::ActionManager(SingletonKey<ActionManager> key)
 {
     key.require("could not create instance because object ins singletone");
@@ -66,6 +79,8 @@ void ActionManager::addActions(int actionId, ActionOptions options)
         return;
     addActionsArray.append(std::make_shared<ActionRequest>(
         ActionRequest{.actionId = actionId, .device = vehicle, .parametersActions = std::move(options)}));
+    // The result line has normally started it, but a command that nothing polls would never end.
+    Model::instance().timerCheckActions.start();
     executeCommandActions();
 }
 
@@ -86,8 +101,7 @@ void ActionManager::executeCommandActions()
     const Ref<ActionRequest> request = head();
     if (!request || _actionExecuting || request->isWithGateway)
         return;
-    const Duration now = Clock::current().elapsed();
-    if (now - request->firstSentAt.value_or(now) >= ResendLimit)
+    if (request->isTooOld())
         return updateStatusAddActionArray();
 
     if (countsForBatch(*request)) {
@@ -96,7 +110,7 @@ void ActionManager::executeCommandActions()
     }
     _actionExecuting = true;
     request->isWithGateway = true;
-    request->firstSentAt = request->firstSentAt.value_or(now);
+    request->firstSentAt = request->firstSentAt.value_or(Clock::current().elapsed());
     executePendingAction(*request);
     QueuedAction::withId(request->actionId)->dispatch(*request->device, request->parametersActions);
 }
@@ -122,7 +136,7 @@ void ActionManager::sendFaulted(const Ref<ActionRequest>& request, bool lostNetw
 {
     if (!request || request != head())
         return;
-    if (!lostNetwork)
+    if (!lostNetwork || request->isTooOld())
         return updateStatusAddActionArray();
     request->isWithGateway = false;
     _actionExecuting = false;
@@ -196,7 +210,9 @@ void ActionManager::deleteOKorBadStatus()
     });
     if (head() && head()->pending != EActionInProcessType::PENDING) {
         _actionExecuting = false;
+        const Ref<ActionRequest> finished = head();
         addActionsArray.removeAt(0);
+        showWaitingTwin(*finished);
         if (addActionsArray.isEmpty())
             endBatch();
     }

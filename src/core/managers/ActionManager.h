@@ -21,6 +21,9 @@ struct ActionRequest
     std::optional<Duration> firstSentAt;
     /// A send is in flight or has been answered. Sending again could only run the command twice.
     bool isWithGateway = false;
+
+    /// Its first send was so long ago that it must not go out any more.
+    [[nodiscard]] bool isTooOld() const;
 };
 
 /// An outgoing message that waits for its final status.

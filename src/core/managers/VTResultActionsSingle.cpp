@@ -87,6 +87,8 @@ void VTResultActionsSingle::watchResultLine()
 void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
 {
     Model& model = Model::instance();
+    // A sign-out may have removed the watchers since the strip installed them.
+    watchResultLine();
     Ref<ActionMessagesSingleVO> line;
     for (const SingleAction& action : singleActions) {
         const bool isStarted = action.id == actionId;

@@ -34,6 +34,9 @@ void Channel::call(const RemoteObject& service, const QString& operation, Value:
 void Channel::setCredentials(const QString& user, const QString& password)
 {
     const Credentials credentials{user, password};
+    // An answer to the earlier user must not pass for this one's sign-in.
+    if (m_credentials && m_credentials != credentials)
+        m_calls.clear();
     if (m_credentials != credentials)
         dropSession();
     else if (m_state == State::Ready)
@@ -66,7 +69,8 @@ void Channel::dropSession()
 void Channel::proceed()
 {
     for (auto& [id, call] : m_calls) {
-        if (call.sent)
+        if (call.sent || call.deadline <= Clock::current().elapsed() ||
+            (call.responder && !call.responder->maySend()))
             continue;
         if (m_handshake)
             return;

@@ -31,7 +31,8 @@ public:
     void call(const RemoteObject& service, const QString& operation, Value::Array arguments,
               Ref<Responder> responder);
 
-    /// The next call logs in with these first, even if they are the ones already in use.
+    /// The next call logs in with these first, even if they are the ones already in use. Calls that were
+    /// placed with other credentials are dropped.
     void setCredentials(const QString& user, const QString& password);
 
     /// Forgets the credentials and the session at once, drops every call that has not ended, and tells the

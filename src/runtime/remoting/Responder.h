@@ -25,6 +25,10 @@ public:
 
     virtual void result(const Value& data) = 0;
     virtual void fault(const Fault& info) = 0;
+
+    /// Asked just before the call goes out, which may be long after it was placed. A call that may not go out
+    /// ends as one that found no session in time.
+    [[nodiscard]] virtual bool maySend() const { return true; }
 };
 
 } // namespace nexavo

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <ctime>
+
 namespace nexavo {
 namespace {
 
@@ -14,7 +16,10 @@ public:
 
     [[nodiscard]] Duration elapsed() const override
     {
-        return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+        // Not the steady clock, which stands still while the device sleeps: an old command would seem fresh.
+        timespec time{};
+        clock_gettime(CLOCK_BOOTTIME, &time);
+        return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec / 1'000'000);
     }
 
     Watcher after(Duration delay, std::function<void()> callback) override

@@ -186,5 +186,19 @@ TEST_F(SessionTest, ThePasswordReachesNoFile)
     EXPECT_EQ(files, 3);
 }
 
+TEST_F(SessionTest, ALateAnswerToOneUserDoesNotSignInTheNextWithAWrongPassword)
+{
+    service.script("GetCurrentUserShort", Answer::late(20s));
+    service.script("SetLocale", Answer::status(500));
+    trySignIn("ana", "ana-2026");
+    ASSERT_EQ(model.isLogin, EStatusOperation::ERROR);
+
+    QStringList states;
+    const Watcher watcher = model.isLogin.watch([&](const QString& state) { states << state; });
+    trySignIn("bruno", "wrong");
+    advance(30s);
+    EXPECT_THAT(states, ElementsAre("WAITING", "ERROR"));
+}
+
 } // namespace
 } // namespace nexavo

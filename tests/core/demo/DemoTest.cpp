@@ -102,5 +102,31 @@ TEST_F(DemoTest, ASilentServerDelaysTheStartByFiveSecondsAndASignOutCancelsIt)
     EXPECT_EQ(model.selectedDeviceVO->Name, "AUTO DEMO");
 }
 
+TEST_F(DemoTest, AFindMeAtTheLastPointOfTheDriveGetsItsPosition)
+{
+    enter();
+    model.countIncomings = VTDemoFunctions::followmeArray()->size();
+    start(EAction::FindMe);
+    advance(8s);
+
+    ASSERT_TRUE(model.lastPosIncomingMessagebyDeviceIdLocalization);
+    EXPECT_EQ(model.lastPosIncomingMessagebyDeviceIdLocalization->MessageId, 41);
+}
+
+TEST_F(DemoTest, EveryActionEndsEvenIfTheDatabaseCannotBeWritten)
+{
+    files::replace(files::documentPath("NexaData"), "a file where the folder should be");
+    enter();
+    GetLastPosIncomingMessageByDeviceIdGeolocationEvent(VTDemoFunctions::DemoId).dispatch();
+    request(EAction::ParkingOnce);
+    request(EAction::SpeedAlert);
+    start(EAction::FollowMe);
+    advance(30s);
+
+    EXPECT_EQ(badges.actionCommandsToCar, "OK");
+    EXPECT_FALSE(VTResultActionsSingle::isBusy() || model.isFollowMe);
+    EXPECT_EQ(model.NewAlertIncoming, 0);
+}
+
 } // namespace
 } // namespace nexavo

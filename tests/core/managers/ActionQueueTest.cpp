@@ -247,5 +247,52 @@ TEST_F(ActionQueueTest, StaysTruthfulThroughThousandsOfRandomSteps)
     EXPECT_GT(successes, 10);
 }
 
+TEST_F(ActionQueueTest, ARepeatHeldUpByASlowLoginDoesNotGoOutAfterFourMinutes)
+{
+    setOnline(false);
+    request(EAction::DoorsUnlock);
+    advance(222s);
+    setOnline(true);
+    service.script("login", Answer::late(30s));
+    model._isCoverageNetwork = true;
+    advance(120s);
+
+    EXPECT_EQ(countOf("SendDoorsUnlock"), 0);
+    EXPECT_EQ(badges.actionDoorUnlock, "Error");
+}
+
+TEST_F(ActionQueueTest, TheBadgeShowsNoSuccessWhileTheSameCommandWaitsForAnotherVehicle)
+{
+    request(EAction::DoorsLock);
+    request(EAction::Horn);
+    select(502);
+    request(EAction::DoorsLock);
+    advance(9s);
+    EXPECT_EQ(badges.actionHorn, "InProgress");
+    EXPECT_EQ(badges.actionDoorLock, "Wait");
+
+    advance(20s);
+    EXPECT_EQ(badges.actionDoorLock, "OK");
+}
+
+TEST_F(ActionQueueTest, ActionsEndEvenIfNoResultStripWatches)
+{
+    ActionManager::addActions(EAction::DoorsLock);
+    VTResultActionsSingle::announceStart(EAction::FindMe, *model.selectedDeviceVO);
+    FindMeEvent({501}).dispatch();
+    advance(20s);
+
+    EXPECT_EQ(badges.actionDoorLock, "OK");
+    EXPECT_EQ(badges.actionFindMe, "OK");
+}
+
+TEST_F(ActionQueueTest, NothingIsQueuedWithoutASelectedVehicle)
+{
+    model.selectedDeviceVO = nullptr;
+    ActionManager::addActions(EAction::DoorsUnlock);
+    advance(8s);
+    EXPECT_TRUE(ActionManager::addActionsArray.isEmpty() && service.fleet.messages.empty());
+}
+
 } // namespace
 } // namespace nexavo

@@ -136,5 +136,32 @@ TEST_F(SingleActionTest, OnlyTheNewestStreetIsShownAndTrafficLeavesTheFlagAlone)
     EXPECT_FALSE(model._isCoverageNetwork);
 }
 
+TEST_F(SingleActionTest, SendsADestinationLongitudeFirstAndConfirmsItOnce)
+{
+    start(EAction::PNDNavigationCommand);
+    advance(60s);
+
+    const PNDParameters destination{{.X = -74.1, .Y = 4.6}, "Home", "Usetextasaddress"};
+    EXPECT_THAT(callsOf("SendPNDNavigationCommand"),
+                ElementsAre(Value::array({Value::array({501}), destination.toValue(), nullptr})));
+    EXPECT_EQ(callsOf("SendPNDNavigationCommand").at(0).items().at(1)["Point"]["X"], -74.1);
+    EXPECT_EQ(badges.actionSendGps, "OK");
+    EXPECT_EQ(model.actionExecuting, EAction::PNDNavigationCommand);
+    EXPECT_EQ(destinationsConfirmed, 1);
+}
+
+TEST_F(SingleActionTest, ASearchReplacesTheListAlsoWhenItsAnswerIsNull)
+{
+    const QString operation = "GetGeocodingNearLatitudeAndLongitude";
+    service.script(operation, Answer::result(Value::array({Value::object({{"NAME", "Museo"}})})));
+    service.script(operation, Answer::result(nullptr));
+    for (const int rows : {1, 0}) {
+        GetGeocodingNearLatitudeAndLongitudeEvent({"museo", 4.6, -74.1}).dispatch();
+        advance();
+        EXPECT_EQ(model.mapModel->addressGeocodingList->size(), rows);
+    }
+    EXPECT_THAT(callsOf(operation), Each(Value::array({"museo", 4.6, -74.1})));
+}
+
 } // namespace
 } // namespace nexavo

@@ -139,5 +139,44 @@ TEST_F(ChannelTest, AnIndependentDecoderReadsWhatWeSend)
         EXPECT_THAT(decoded, HasSubstr(expected));
 }
 
+TEST_F(ChannelTest, ReadsAPlainStatusObjectWithANumberForItsCode)
+{
+    const Value status = Value::object({{"code", 401.0}, {"description", "No"}});
+    service.script("ping", Answer::body(amf::Packet{.bodies = {{"/1/onStatus", "", status}}}.write()));
+    EXPECT_EQ(outcomeOfCall(), "401");
+    EXPECT_EQ(countOf("SendDoorsUnlock"), 0);
+}
+
+TEST(Channel, KeepsTheCookiesIdAndSuffixOfASessionUntilItsLogout)
+{
+    QStringList seen;
+    standin::HttpServer gateway([&](const standin::Request& request, const standin::Connection& connection) {
+        const amf::Packet::Body asked = amf::Packet::read(request.body).value().bodies.at(0);
+        seen << request.target + ' ' + request.headers.value("cookie") + ' ' +
+                    asked.value.items().at(0)["headers"]["DSId"].toText();
+        // The second suffix would lead to another host.
+        const amf::Packet answer{
+            .headers = {{"AppendToGatewayUrl", "/;s=1"}, {"AppendToGatewayUrl", "@127.0.0.2/"}},
+            .bodies = {{asked.response + "/onResult", "",
+                        Value::object({{"headers", Value::object({{"DSId", "X"}})}})}}};
+        connection.answer(
+            {.body = answer.write(), .headers = {{"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}}});
+    });
+    ASSERT_TRUE(gateway.listen());
+
+    Channel channel;
+    for (int session = 0; session < 2; ++session) {
+        const auto called = std::make_shared<Recorder>();
+        channel.call({"D", "S", gateway.url()}, "GetVersion", {}, called);
+        ASSERT_TRUE(waitUntil([&] { return called->outcome == u"result"; }));
+        const auto loggedOut = std::make_shared<Recorder>();
+        channel.logout(loggedOut);
+        ASSERT_TRUE(waitUntil([&] { return loggedOut->outcome == u"result"; }));
+    }
+    const QString fresh = "/  nil";
+    const QString known = "/;s=1 a=1; b=2 X";
+    EXPECT_THAT(seen, ElementsAre(fresh, known, known, fresh, known, known));
+}
+
 } // namespace
 } // namespace nexavo
