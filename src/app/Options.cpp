@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace nexavo {
@@ -40,6 +41,13 @@ DesktopDevice::Position positionOf(const QString& text)
     return {Source::Fixed, point};
 }
 
+QString dataFolderOf(const QString& text)
+{
+    if (const QFileInfo folder(text); text.isEmpty() || (folder.exists() && !folder.isDir()))
+        reject("data-dir", text, "a folder");
+    return text;
+}
+
 QUrl serviceUrlOf(const QString& text)
 {
     QUrl url(text, QUrl::StrictMode);
@@ -72,8 +80,9 @@ Options Options::parse(const QStringList& arguments)
         throw BadOption("Unexpected argument '" +
                         parser.positionalArguments().first().simplified().toStdString() + "'");
 
-    Options options{.facts = factsOf(parser.value("platform"), parser.value("screen")),
-                    .dataFolder = parser.value("data-dir")};
+    Options options{.facts = factsOf(parser.value("platform"), parser.value("screen"))};
+    if (parser.isSet("data-dir"))
+        options.dataFolder = dataFolderOf(parser.value("data-dir"));
     if (parser.isSet("position"))
         options.position = positionOf(parser.value("position"));
     if (parser.isSet("service-url"))

@@ -57,8 +57,9 @@ VTKiroMobile::~VTKiroMobile()
 void VTKiroMobile::downloadSettings()
 {
     m_watchers += http::get(
-        http::withAntiCache(VTSettings::getServerConfigFilePath()),
-        [](const http::Response& response) { VTSettings::CheckServerVersionFromString(response.body); });
+        http::withAntiCache(VTSettings::getServerConfigFilePath()), [](const http::Response& response) {
+            VTSettings::CheckServerVersionFromString(response.ok() ? response.body : QByteArray());
+        });
 }
 
 void VTKiroMobile::trackAction(const QString& action, const QString& label)

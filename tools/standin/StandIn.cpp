@@ -162,8 +162,9 @@ void StandIn::respond(const Route& route, const Answer& answer, const Connection
         response = route.scripted ? route.scripted(answer) : Response{.status = 500};
         break;
     case Answer::Kind::Status:
-        response = {
-            .status = answer.value.toInt(), .contentType = "text/html", .body = "<html>An error page</html>"};
+        response = {.status = answer.value.toInt(),
+                    .contentType = "text/html",
+                    .body = "<html>An error page\nVersion = 2.4\n</html>"};
         break;
     case Answer::Kind::Body:
         response = {.body = answer.value.toBytes()};

@@ -102,6 +102,7 @@ void LogoutCommand::clearVariables()
     model.clearSingleActionFlags();
     model.LastSelectedDevice = std::make_shared<DeviceVO>();
     model.selectedDeviceVO = nullptr;
+    model.VerifyDevicesFirsTime = false;
     model.devices = DeviceList::make();
     if (model.messageActions) {
         model.messageActions->messageAction = QString();

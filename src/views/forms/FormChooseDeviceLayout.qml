@@ -32,6 +32,16 @@ SessionScreen {
             Accessible.name: qsTrId("Header.ChooseDevice")
             onCurrentIndexChanged: root.host.row = currentIndex
 
+            // For the room above the first row and below the last.
+            MouseArea {
+                y: spinner.contentY
+                z: -1
+                width: spinner.width
+                height: spinner.height
+                parent: spinner.contentItem
+                onClicked: root.host.choose(root.host.row)
+            }
+
             delegate: DisplayLabelRenderer {
                 required property var record
                 required property int index

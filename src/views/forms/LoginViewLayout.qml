@@ -22,6 +22,7 @@ Screen {
             user.onTextEdited: root.host.userName = user.text
             password.text: root.host.password
             password.onTextEdited: root.host.password = password.text
+            password.onActiveFocusChanged: root.host.passwordHasFocus = password.activeFocus
             password.onAccepted: root.host.submitPassword()
         }
 

@@ -69,6 +69,8 @@ void SessionFlow::begin(const QString& userName)
     renewSharedBars();
     model._isLogOut = false;
     model._verifySessionActive = true;
+    // Saving leaves it set, and Back on first use would then return to the terms.
+    model._isOpensetFormView = false;
     model.messageActions = std::make_shared<ActionMessagesVO>();
     model.actionsResultsSingle = std::make_shared<ActionMessagesSingleVO>();
     if (Datos::store().value(Datos::LoginInputName) != userName)

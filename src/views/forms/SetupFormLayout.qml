@@ -127,7 +127,7 @@ SessionScreen {
             Layout.preferredWidth: 1
             iconName: "manual"
             text: qsTrId("Setup.UserManual")
-            onClicked: root.host.userManual_clickHandler()
+            onClicked: root.host.UserManual_clickHandler()
         }
 
         FormButton {

@@ -15,6 +15,9 @@
 #include "views/forms/SessionFlow.h"
 #include "views/forms/main.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 namespace nexavo {
 namespace {
 
@@ -80,6 +83,15 @@ void loginView::creationComplete()
         alertDialog.show(EAlertDialogType::ALERTDIALOG_OK, label("popup.infoWarning.UsetoAPP.Header"),
                          label("popup.infoWarning.UsetoAPP.Message"));
     });
+    connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this,
+            &loginView::onKeyboardChanged);
+}
+
+// Whoever puts the soft keyboard away after the password is done with typing.
+void loginView::onKeyboardChanged()
+{
+    if (passwordHasFocus && !QGuiApplication::inputMethod()->isVisible())
+        callLater([this] { Q_EMIT focusRequested("btnLogin"); });
 }
 
 void loginView::askTelephony()

@@ -22,6 +22,7 @@ public:
 
     NX_FIELD(QString, userName, "")
     NX_FIELD(QString, password, "")
+    NX_FIELD(bool, passwordHasFocus)
     NX_FIELD(QString, picture)
     NX_FIELD(QString, version)
     NX_FIELD(bool, canExit, true)
@@ -36,6 +37,7 @@ public:
 
 private:
     void readPhoneFacts();
+    void onKeyboardChanged();
     void askTelephony();
     void onLoginState(const QString& state);
     void showFailure();

@@ -160,7 +160,7 @@ void setupForm::btn_Back_clickHandler()
     }
 }
 
-void setupForm::userManual_clickHandler()
+void setupForm::UserManual_clickHandler()
 {
     Device::current().browse(CountryServices::userManual(m_country->country()));
 }

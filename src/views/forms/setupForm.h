@@ -48,7 +48,7 @@ public:
     Q_INVOKABLE void changeFieldCombo();
     Q_INVOKABLE void btnSaveData();
     Q_INVOKABLE void btn_Back_clickHandler();
-    Q_INVOKABLE void userManual_clickHandler();
+    Q_INVOKABLE void UserManual_clickHandler();
 
 private:
     void fillFromStore();

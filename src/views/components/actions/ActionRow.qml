@@ -42,6 +42,11 @@ Item {
                     y: -Math.min(25, Theme.dp(13))
                     visible: source !== ""
                     source: slot.modelData.IconProcesAction
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: slot.modelData.tap()
+                    }
                 }
             }
         }

@@ -28,6 +28,11 @@ void remember(const DeviceVO& vehicle)
     Datos::store().flush();
 }
 
+bool isInSettings()
+{
+    return navigator().isActive(QLatin1StringView("setupForm"));
+}
+
 QString selectedStatus()
 {
     const Ref<DeviceVO> vehicle = Model::instance().selectedDeviceVO;
@@ -55,6 +60,8 @@ void header::place()
         if (!model._supportGeolocalization)
             noActiveGeolocation();
     }
+    // The list may have come before this header was listening.
+    reportEmptyAccount();
 }
 
 void header::subscribe()
@@ -69,6 +76,7 @@ void header::subscribe()
     m_watchers +=
         bus.addEventListener(ProjectEvent::HEADER_NewAlertIncoming_CHANGED, HeaderAlerts::VerifyNew_Alerts);
     m_watchers += Model::instance()._isCoverageNetwork.watch([this] { refreshWarning(); });
+    m_watchers += Model::instance().languageCurrent.watch([this] { refreshWarning(); });
 
     const auto listInterfaces = [this] { ac = Device::current().activeNetworkInterfaces(); };
     listInterfaces();
@@ -89,13 +97,10 @@ void header::Verify_Actions(bool triggered)
 void header::Verify_Devices()
 {
     Model& model = Model::instance();
-    const bool isInSettings = navigator().isActive(QLatin1StringView("setupForm"));
     const Ref<DeviceVO> selected = model.selectedDeviceVO;
     const Ref<DeviceVO> fresh =
         selected && !isAllVehicles(selected) ? model.deviceWithId(selected->Id) : nullptr;
 
-    if ((selected ? fresh != nullptr : !isInSettings) && !m_dialog && UpdatePrompt::isAllowed())
-        ActualizeAppVersion();
     if (fresh) {
         // Or the next return to the menu would bring back the record that this one replaces.
         if (model.LastSelectedDevice && model.LastSelectedDevice->Id == fresh->Id)
@@ -106,14 +111,22 @@ void header::Verify_Devices()
             noActiveGeolocation();
     }
     Verify_Actions(false);
+    // After the fresh record, whose state the notice at the end of this step reports.
+    if ((selected ? fresh != nullptr : !isInSettings()) && !m_dialog && UpdatePrompt::isAllowed())
+        ActualizeAppVersion();
+    reportEmptyAccount();
+}
 
-    if (model.VerifyDevicesFirsTime && model.devices->isEmpty() && !isInSettings) {
-        const auto notice = AlertDialogBase::tell(label("Main.Nexavo"), label("Header.NoExistDevices"));
-        notice->maxLabelsize = 450;
-        notice->alignText = "left";
-        model._alertDialogActions = notice;
-        model.VerifyDevicesFirsTime = false;
-    }
+void header::reportEmptyAccount()
+{
+    Model& model = Model::instance();
+    if (!model.VerifyDevicesFirsTime || !model.devices->isEmpty() || isInSettings())
+        return;
+    const auto notice = AlertDialogBase::tell(label("Main.Nexavo"), label("Header.NoExistDevices"));
+    notice->maxLabelsize = 450;
+    notice->alignText = "left";
+    model._alertDialogActions = notice;
+    model.VerifyDevicesFirsTime = false;
 }
 
 void header::cmbDevices_itemClickHandler()

@@ -45,6 +45,7 @@ private:
     void subscribe();
     void Verify_Actions(bool triggered);
     void Verify_Devices();
+    void reportEmptyAccount();
     void noActiveGeolocation();
     void refreshWarning();
 
