@@ -18,6 +18,15 @@ void Flow::launch()
     acknowledge("popup.infoWarning.UsetoAPP.Message");
 }
 
+void Flow::restart()
+{
+    waitOutToasts();
+    if (screen() == u"main")
+        signOut();
+    app.reset();
+    launch();
+}
+
 void Flow::rememberUser(const QString& login, int vehicleId, const QString& locale)
 {
     ASSERT_TRUE(SettingsDatabase::insert({"Ana", "Restrepo", 1, 1, true, "3005550101"}));
@@ -43,6 +52,21 @@ void Flow::submitCredentials(const QString& login, const QString& password)
     enter("txtUsuario", login);
     enter("txtPassword", password);
     tap("btnLogin");
+}
+
+void Flow::acceptTerms()
+{
+    tap("DisclaimerCheckbox");
+    tap("btnOK");
+}
+
+void Flow::fillInSettings(const QString& country)
+{
+    enter("txt_FirstName", "Inés");
+    enter("txt_LastName", "Mora");
+    enter("txt_NumberPhone", "3005550199");
+    tap("cmbCountry");
+    tapText(country);
 }
 
 void Flow::signInAs(const QString& login, int vehicleId, const QString& locale)

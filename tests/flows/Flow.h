@@ -18,9 +18,15 @@ struct Flow : testing::Test, Environment, UiDriver
 
     /// Starts the app and dismisses the usage notice.
     void launch();
+    /// Ends the app and starts it again on the same data. The model outlives it, so from the main menu this
+    /// signs out first.
+    void restart();
     /// Leaves on the phone what a completed first use would have, with that vehicle remembered (0 for none).
     void rememberUser(const QString& login, int vehicleId, const QString& locale = Labels::Spanish);
     void submitCredentials(const QString& login, const QString& password);
+    void acceptTerms();
+    /// Completes the settings screen, short of saving it.
+    void fillInSettings(const QString& country);
     /// Launches and signs in as a returning user, up to the main menu.
     void signInAs(const QString& login = "ana", int vehicleId = 501, const QString& locale = Labels::Spanish);
     /// From the login screen, launching first if need be, to the demo's main menu.

@@ -1,0 +1,214 @@
+#include "flows/Flow.h"
+
+namespace nexavo {
+namespace {
+
+/// The second poll finds a command delivered.
+constexpr Duration Delivery = 8s;
+
+struct CommandButtonsTest : Flow
+{
+    void openCommands(const QString& login = "ana", int vehicleId = 501)
+    {
+        signInAs(login, vehicleId);
+        tap("CmdToCarGroup");
+    }
+
+    void send(const QString& button, const QString& answer = "cmdButtonYES")
+    {
+        tap(button);
+        tap(answer);
+    }
+
+    [[nodiscard]] QString resultLine() const
+    {
+        return isShown("lblResultsActions") ? textOf("lblResultsActions") : QString();
+    }
+};
+
+TEST_F(CommandButtonsTest, EveryButtonGoesFromTapToBadgeAndResultLine)
+{
+    const struct
+    {
+        int vehicleId;
+        const char* button;
+        const char* answer;
+        const char* operation;
+        Value::Array options;
+        QString result;
+    } commands[] = {
+        {501, "OpenDoorsGroup", "cmdButtonYES", "SendDoorsUnlock", {}, "OpenDoors"},
+        {501, "CloseDoorsGroup", "cmdButtonYES", "SendDoorsLock", {}, "CloseDoors"},
+        {501, "RemoteDisarmGroup", "cmdButtonYES", "RemoteDisarm", {}, "RemoteDisarm"},
+        {501, "HornAndBlinkersGroup", "cmdButtonYES", "SendHornAndBlinkers", {}, "HornAndBlinkers"},
+        {501, "ParkingOnceGroup", "cmdButtonYES", "SetParkingOnce", {true}, "ParkingOnce.Enable"},
+        {501, "ParkingOnceGroup", "cmdButtonNO", "SetParkingOnce", {false}, "ParkingOnce.Disable"},
+        {501, "SpeedAlertOnceGroup", "cmdButtonEnable", "SetSpeedAlertOnce", {80, true}, "SpeedOnce.Enable"},
+        {501,
+         "SpeedAlertOnceGroup",
+         "cmdButtonDisable",
+         "SetSpeedAlertOnce",
+         {80, false},
+         "SpeedOnce.Disable"},
+        {502, "HornGroup", "cmdButtonYES", "SendHorn", {}, "Horn"},
+        {502, "SpeedingAlertGroup", "cmdButtonEnable", "SetSpeedingAlert", {80, true}, "Speed.Enable"},
+        {502, "SpeedingAlertGroup", "cmdButtonDisable", "SetSpeedingAlert", {80, false}, "Speed.Disable"},
+    };
+    openCommands();
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.result.toStdString());
+        const QString name = vehicle(command.vehicleId).name;
+        if (textOf("openDevices") != name)
+            chooseVehicle(name);
+        service.log.clear();
+
+        send(command.button, command.answer);
+        Value::Array arguments = command.options;
+        arguments.insert(arguments.begin(), Value::array({command.vehicleId}));
+        EXPECT_EQ(badgeOf(command.button), "incourse");
+        EXPECT_EQ(findAll("IconProcesAction").size(), 1) << "the batch before is wiped";
+        EXPECT_EQ(resultLine(), QString());
+
+        advance(Delivery + 4s);
+        EXPECT_EQ(callsOf(command.operation), Value::Array{Value(arguments)});
+        EXPECT_EQ(badgeOf(command.button), "ok");
+        EXPECT_EQ(resultLine(), label("ActionResult." + command.result + ".OK") + name);
+    }
+}
+
+TEST_F(CommandButtonsTest, TheMenusUnlockIsFollowedUpWithoutTheCommandsScreenAndItsBadgeTakesTaps)
+{
+    signInAs();
+    send("GpOpenDoors");
+    EXPECT_EQ(badgeOf("GpOpenDoors"), "incourse");
+    advance(Delivery);
+    EXPECT_EQ(badgeOf("GpOpenDoors"), "ok");
+    EXPECT_EQ(badgeOf("CmdToCarGroup"), QString());
+
+    const QQuickItem& badge = item("GpOpenDoors/IconProcesAction");
+    tapAt(badge.mapToScene({badge.width() / 2, 2}).toPoint());
+    EXPECT_EQ(dialogMessage(), label("CommandsToCar.Alert.Message"));
+}
+
+TEST_F(CommandButtonsTest, NoCancelAndAPressOutsideSendNothing)
+{
+    const QPoint outside{3, 3};
+    openCommands();
+    tap("CloseDoorsGroup");
+    tapAt(outside);
+    tap("cmdButtonNO");
+    for (const char* button : {"ParkingOnceGroup", "SpeedAlertOnceGroup"}) {
+        send(button, "cmbCancel");
+        tap(button);
+        tapAt(outside);
+        EXPECT_FALSE(isShown("cmbCancel")) << button;
+    }
+    advance(Delivery);
+    EXPECT_TRUE(service.fleet.messages.empty());
+    EXPECT_FALSE(isShown("IconProcesAction"));
+}
+
+TEST_F(CommandButtonsTest, ALimitIsShownAndTypedInMilesAndSentInKilometres)
+{
+    openCommands("carla", 701);
+    tap("SpeedAlertOnceGroup");
+    EXPECT_EQ(textOf("txtSpeedInput"), "49");
+    enter("txtSpeedInput", "60");
+    tap("cmdButtonEnable");
+    EXPECT_EQ(callsOf("SetSpeedAlertOnce"), Value::Array{Value::array({Value::array({701}), 96, true})});
+}
+
+TEST_F(CommandButtonsTest, CommandsWaitTheirTurnOnceEachAndKeepTheirVehicle)
+{
+    openCommands();
+    send("CloseDoorsGroup");
+    send("OpenDoorsGroup");
+    send("OpenDoorsGroup");
+    EXPECT_EQ(badgeOf("CloseDoorsGroup"), "incourse");
+    EXPECT_EQ(badgeOf("OpenDoorsGroup"), "waiting");
+
+    chooseVehicle("Sedán PBC 7310");
+    send("CloseDoorsGroup");
+    tap("btnMain");
+    EXPECT_EQ(badgeOf("CmdToCarGroup"), "incourse");
+    advance(1min);
+
+    QStringList sent;
+    for (const auto& [id, message] : service.fleet.messages)
+        sent << message.operation + QString::number(message.vehicleId);
+    EXPECT_THAT(sent, testing::ElementsAre("SendDoorsLock501", "SendDoorsUnlock501", "SendDoorsLock502"));
+    EXPECT_EQ(badgeOf("CmdToCarGroup"), "ok");
+
+    tap("CmdToCarGroup");
+    EXPECT_TRUE(resultLine().endsWith("Sedán PBC 7310"));
+    tap("btnMain");
+    EXPECT_FALSE(isShown("IconProcesAction"));
+}
+
+TEST_F(CommandButtonsTest, AVehicleOutOfCoverageEndsInAFailure)
+{
+    openCommands("ana", 503);
+    send("CloseDoorsGroup");
+    advance(239s);
+    EXPECT_EQ(badgeOf("CloseDoorsGroup"), "incourse");
+    advance(1s);
+    EXPECT_EQ(badgeOf("CloseDoorsGroup"), "error");
+    EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + "Furgón AB 512 CD");
+}
+
+TEST_F(CommandButtonsTest, ACommandThatStillWaitsAtTheSignOutIsNeverSent)
+{
+    openCommands();
+    send("CloseDoorsGroup");
+    send("OpenDoorsGroup");
+    tap("btnMain");
+    signOut();
+    submitCredentials("ana", "ana-2026");
+    advance(1min);
+    EXPECT_EQ(countOf("SendDoorsUnlock"), 0);
+    EXPECT_FALSE(isShown("IconProcesAction"));
+}
+
+TEST_F(CommandButtonsTest, EveryYesToTheHornIsCountedThoughItSoundsOnce)
+{
+    openCommands();
+    send("HornAndBlinkersGroup");
+    send("HornAndBlinkersGroup");
+    advance(2 * Delivery);
+    EXPECT_EQ(countOf("SendHornAndBlinkers"), 1);
+    EXPECT_EQ(countOf(StandIn::AnalyticsPath), 4) << "a page view and an event each";
+}
+
+TEST_F(CommandButtonsTest, WithoutANetworkTheMapButtonsSaySo)
+{
+    signInAs();
+    setOnline(false);
+    advance(10s);
+    EXPECT_EQ(textOf("header/warning"), label("Header.Offline"));
+    for (const char* button : {"FindMeGroup", "FollowmeGroup"}) {
+        tap(button);
+        acknowledge("General.NetworkNotAvailable");
+    }
+    EXPECT_EQ(screen(), "main");
+
+    setOnline(true);
+    advance(20s);
+    EXPECT_EQ(textOf("header/warning"), "");
+}
+
+TEST_F(CommandButtonsTest, TurningThePhonePutsTheButtonsInOneRow)
+{
+    openCommands();
+    const auto areLevel = [this] {
+        return centreOf(item("OpenDoorsGroup")).y() == centreOf(item("SpeedAlertOnceGroup")).y();
+    };
+    EXPECT_FALSE(areLevel());
+    tap("CloseDoorsGroup");
+    turn();
+    EXPECT_TRUE(areLevel());
+    tap("cmdButtonYES");
+    EXPECT_EQ(badgeOf("groupFirst/CloseDoorsGroup"), "incourse");
+}
+
+} // namespace
+} // namespace nexavo

@@ -1,0 +1,157 @@
+#include "core/settings/Stores.h"
+#include "flows/Flow.h"
+#include "runtime/storage/Files.h"
+#include "support/Program.h"
+
+#include <QDir>
+
+namespace nexavo {
+namespace {
+
+struct SettingsScreenTest : Flow
+{
+    void openOnFirstUse()
+    {
+        launch();
+        submitCredentials("bruno", "bruno-2026");
+        acceptTerms();
+    }
+
+    static QString databasePath() { return files::documentPath("NexaData/UserSettings.db"); }
+    static QString storedRows() { return outputOf("sqlite3", {databasePath(), "SELECT * FROM config"}); }
+};
+
+TEST_F(SettingsScreenTest, AnIncompleteFormIsNotSaved)
+{
+    openOnFirstUse();
+    EXPECT_EQ(toast(), label("Setup.Toast.GeolocationNoSuported"));
+    EXPECT_FALSE(isShown("ButtonsContainer"));
+    EXPECT_FALSE(isEnabled("btn_Back"));
+    EXPECT_EQ(textOf("cmbLanguage"), "Español");
+    EXPECT_TRUE(item("idVibrations").property("checked").toBool());
+
+    const auto expectRefusal = [this](const char* missing) {
+        waitOutToasts();
+        tap("btn_Save");
+        EXPECT_EQ(toast(), label("Setup.Toast.CompleteData")) << missing;
+    };
+    const auto fields = {"txt_FirstName", "txt_LastName", "txt_NumberPhone"};
+    for (const char* field : fields)
+        enter(field, " ");
+    expectRefusal("the country");
+    tap("cmbCountry");
+    tapText("Ecuador");
+    for (const char* field : fields) {
+        enter(field, "");
+        expectRefusal(field);
+        enter(field, " ");
+    }
+    EXPECT_FALSE(QFile::exists(databasePath()));
+
+    waitOutToasts();
+    tap("btn_Save");
+    EXPECT_EQ(toast(), label("Setup.Toast.SavedData"));
+    EXPECT_EQ(textOf("openDevices"), "Coupé PDA 1144");
+}
+
+TEST_F(SettingsScreenTest, NamesWithQuotesAccentsOrSqlAreStoredAndShownAsTyped)
+{
+    const QString first = "Ñandú \"Pepe\" <b>O'Brien";
+    const QString last = "'); DROP TABLE config; --";
+    openOnFirstUse();
+    fillInSettings("Venezuela");
+    enter("txt_FirstName", first);
+    enter("txt_LastName", last);
+    tap("btn_Save");
+    EXPECT_EQ(storedRows(), first + '|' + last + "|1|1|1|1|0|3005550199\n");
+    EXPECT_EQ(Datos::store().value(Datos::LoginName), "bruno");
+    EXPECT_EQ(Datos::store().value(Datos::PhonePrefixCountry), "Venezuela");
+
+    restart();
+    submitCredentials("bruno", "bruno-2026");
+    tap("btnConfigurations");
+    EXPECT_EQ(textOf("txt_FirstName"), first);
+    EXPECT_EQ(textOf("txt_LastName"), last);
+    tap("idVibrations");
+    tap("btn_Save");
+    EXPECT_EQ(storedRows(), first + '|' + last + "|1|2|0|0|0|3005550199\n");
+}
+
+TEST_F(SettingsScreenTest, ASaveThatFailsSaysSoAndClaimsNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(databasePath()));
+    openOnFirstUse();
+    fillInSettings("Ecuador");
+    waitOutToasts();
+    tap("btn_Save");
+
+    EXPECT_EQ(toast(), QString());
+    acknowledge("Setup.Alert.InsufficientData.Message");
+    EXPECT_EQ(screen(), "setupForm");
+    EXPECT_FALSE(VerificaSesion::store().value(VerificaSesion::Validate).isTruthy());
+
+    ASSERT_TRUE(QDir().rmdir(databasePath()));
+    tap("btn_Save");
+    EXPECT_EQ(screen(), "main");
+}
+
+TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheNextStart)
+{
+    const auto chooseEnglishAnd = [this](const char* button) {
+        tap("btnConfigurations");
+        EXPECT_EQ(textOf("cmbLanguage"), "Español");
+        tap("cmbLanguage");
+        tapText("English");
+        tap(button);
+    };
+    signInAs("ana", 504);
+    const QStringList spanish = visibleTexts();
+    chooseEnglishAnd("btn_Back");
+    waitOutToasts();
+    EXPECT_EQ(visibleTexts(), spanish);
+
+    service.script("GetUserDeviceShort", Answer::hold());
+    chooseEnglishAnd("btn_Save");
+    EXPECT_TRUE(shows("Remote control"));
+    EXPECT_EQ(textOf("FindMeGroup/ActionButton"), label("Main.Button.Location"));
+    EXPECT_EQ(textOf("header/warning"), label("Header.Warning.Stolen"));
+    EXPECT_EQ(callsOf("SetLocale").back().items().front(), "en");
+
+    Labels::instance().locale = Labels::Spanish;
+    restart();
+    EXPECT_EQ(textOf("btnLogin"), "Sign in");
+}
+
+TEST_F(SettingsScreenTest, ThePhonesPositionPreselectsTheCountryButNotOverSavedSettings)
+{
+    phone.placeAt({-0.18, -78.48});
+    openOnFirstUse();
+    EXPECT_EQ(textOf("cmbCountry"), "Ecuador");
+    EXPECT_EQ(toast(), QString());
+
+    fillInSettings("Colombia");
+    tap("btn_Save");
+    tap("btnConfigurations");
+    EXPECT_EQ(textOf("cmbCountry"), "Colombia");
+}
+
+TEST_F(SettingsScreenTest, EnterWalksThroughTheFieldsToTheCountryWhichTheManualNeeds)
+{
+    openOnFirstUse();
+    tap("UserManualPortrait");
+    EXPECT_THAT(phone.openedUrls, testing::IsEmpty());
+
+    tap("txt_FirstName");
+    for (const char* help :
+         {"Setup.Information.FirstName", "Setup.Information.LastName", "Setup.Information.PhoneNumber"}) {
+        EXPECT_EQ(textOf("lbl_infoSetup"), label(help));
+        pressKey(Qt::Key_Return);
+    }
+    EXPECT_FALSE(shows("English"));
+    tapText("Venezuela");
+    tap("UserManualPortrait");
+    EXPECT_TRUE(phone.openedUrls.value(0).endsWith("/NexavoManual.pdf"));
+}
+
+} // namespace
+} // namespace nexavo
