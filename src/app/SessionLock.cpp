@@ -22,7 +22,10 @@ SessionLock::SessionLock() : SessionTimeoutTimer(counterMiliseconds())
     if (SessionTimeoutTimer.delay() <= 0ms)
         return;
     m_watchers += SessionTimeoutTimer.tick.watch([this] { onTick(); });
-    m_watchers += Stage::current().pointerMoved.watch([this] { onActivity(); });
+    m_watchers += Stage::current().pointerMoved.watch([this] { SessionTimeoutTimer.restart(); });
+    // Neither a dialog that was left open, the keyboard nor a notification may get round the password.
+    m_watchers += Stage::current().inputArrived.watch([this] { lockIfTimedOut(); });
+    m_watchers += navigator().viewAdded.watch([this](const View&) { lockIfTimedOut(); });
     SessionTimeoutTimer.start();
 }
 
@@ -33,14 +36,21 @@ void SessionLock::onTick()
         SessionTimeoutTimer.stop();
 }
 
-void SessionLock::onActivity()
+void SessionLock::lockIfTimedOut()
 {
-    if (SessionTimeoutTimer.running() || !SessionFlow::isSignedIn())
+    if (!SessionFlow::isSignedIn())
         return SessionTimeoutTimer.restart();
+    if (SessionTimeoutTimer.running() || m_locked)
+        return;
 
+    m_locked = true;
     const auto timeOutPanel = std::make_shared<TimeOutPanel>();
+    timeOutPanel->staysOnTop = true;
     timeOutPanel->open();
-    m_panel = timeOutPanel->isPopUp.watch([this] { SessionTimeoutTimer.restart(); });
+    m_panel = timeOutPanel->isPopUp.watch([this] {
+        m_locked = false;
+        SessionTimeoutTimer.restart();
+    });
 }
 
 } // namespace nexavo

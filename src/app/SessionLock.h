@@ -12,10 +12,11 @@ public:
 
 private:
     void onTick();
-    void onActivity();
+    void lockIfTimedOut();
 
     Timer SessionTimeoutTimer;
     Watchers m_watchers;
+    bool m_locked = false;
     Watcher m_panel;
 };
 

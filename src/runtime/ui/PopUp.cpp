@@ -30,7 +30,8 @@ void PopUp::open(Modality modality)
     isClosing = false;
     isPopUp = true;
     fadeTo(1);
-    openPopUps().append(shared_from_this());
+    const auto isBeneath = [this](const Ref<PopUp>& other) { return staysOnTop || !other->staysOnTop; };
+    openPopUps().insert(std::ranges::count_if(stack().items(), isBeneath), shared_from_this());
 }
 
 void PopUp::close(bool commit)

@@ -36,6 +36,9 @@ public:
     NX_FIELD(bool, isClosing)
     NX_FIELD(double, opacity, 0)
 
+    /// Set before `open`. While such a pop-up is shown, ordinary ones open beneath it.
+    bool staysOnTop = false;
+
     /// Carries the commit flag.
     Signal<bool> closed;
     /// A press has landed beside the modal pop-up.

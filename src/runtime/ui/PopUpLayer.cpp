@@ -108,10 +108,15 @@ void PopUpLayer::synchronise()
         return true;
     });
 
-    // Pop-ups open one at a time, each at the top of the stack.
-    Frame* added = open.size() > m_frames.size() ? new Frame(open.last(), this) : nullptr;
+    // Pop-ups open one at a time, so the new one is where the two lists first differ.
+    qsizetype place = 0;
+    while (place < m_frames.size() && m_frames[place]->popUp == open[place])
+        ++place;
+    Frame* added = place < open.size() ? new Frame(open[place], this) : nullptr;
     if (added) {
-        m_frames.append(added);
+        if (place < m_frames.size())
+            added->stackBefore(m_frames[place]);
+        m_frames.insert(place, added);
         added->layout = m_present(*added->popUp, added);
     }
     focusOwner()->forceActiveFocus();

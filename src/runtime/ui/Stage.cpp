@@ -137,6 +137,8 @@ void Stage::keepUntilNextFrame(std::shared_ptr<const void> object)
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
+    if (isIntercepted(*event))
+        return true;
     switch (event->type()) {
     case QEvent::Resize:
         followWindow();
@@ -163,6 +165,21 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     default:
         return false;
     }
+}
+
+bool Stage::isIntercepted(QEvent& event)
+{
+    static constexpr std::array input{QEvent::KeyPress,   QEvent::MouseMove,   QEvent::MouseButtonPress,
+                                      QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::Wheel};
+    if (std::ranges::find(input, event.type()) == input.end())
+        return false;
+    const qsizetype shown = PopUp::stack().size();
+    inputArrived.notify();
+    if (PopUp::stack().size() <= shown)
+        return false;
+    // Qt would repeat an unaccepted touch as a mouse press, which would land on the new pop-up.
+    event.accept();
+    return true;
 }
 
 void Stage::followWindow()

@@ -56,12 +56,16 @@ public:
     /// The pointer has moved, or a finger has landed, on a screen and not on a pop-up. If a handler opens a
     /// modal pop-up, no control hears of that move or press.
     Signal<> pointerMoved;
+    /// A key, the wheel or the pointer has been used anywhere, pop-ups included. It comes before the other
+    /// two, and if a handler opens a pop-up the input goes no further.
+    Signal<> inputArrived;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followWindow();
+    [[nodiscard]] bool isIntercepted(QEvent& event);
     void confineFocus();
     [[nodiscard]] bool isOverPopUp(QPointF position) const;
 

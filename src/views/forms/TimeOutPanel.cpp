@@ -29,8 +29,11 @@ void TimeOutPanel::checkPassword()
         leave();
     } else {
         Q_EMIT focusRequested("txtPassword");
-        m_dialog.show(EAlertDialogType::ALERTDIALOG_OK, label("login.Alert.Header.Login.Error"),
-                      label("login.errorlogin.Message"));
+        const auto refusal =
+            AlertDialogBase::make(EAlertDialogType::ALERTDIALOG_OK, label("login.Alert.Header.Login.Error"),
+                                  label("login.errorlogin.Message"));
+        refusal->staysOnTop = true;
+        m_dialog.open(refusal);
     }
 }
 
