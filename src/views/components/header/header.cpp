@@ -60,8 +60,10 @@ void header::place()
         if (!model._supportGeolocalization)
             noActiveGeolocation();
     }
-    // The list may have come before this header was listening.
+    // The vehicles and the alerts may have come before this header was listening.
     reportEmptyAccount();
+    if (model.allalertsDevices)
+        HeaderAlerts::VerifyNew_Alerts();
 }
 
 void header::subscribe()
