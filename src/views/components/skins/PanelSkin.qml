@@ -24,6 +24,7 @@ Item {
         objectName: "titleDisplay"
         x: panel.inset + Math.max(0, Math.round((panel.width - 2 * panel.inset - width) / 2))
         y: panel.inset
+        width: Math.min(Math.ceil(implicitWidth), panel.width - 2 * panel.inset)
         font.pixelSize: Theme.dp(10)
         font.weight: Font.DemiBold
         wrapMode: Text.NoWrap
