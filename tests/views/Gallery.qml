@@ -206,6 +206,10 @@ Rectangle {
                     host: gallery.drawer
                     title: "Drawer"
                 }
+                DrawerSkinDown {
+                    width: parent.width
+                    height: Theme.dp(14)
+                }
                 SkinnableContainerBottomPanelSkin {
                     width: parent.width
                     height: Theme.dp(28)

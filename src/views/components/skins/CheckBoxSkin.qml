@@ -10,7 +10,7 @@ T.CheckBox {
     readonly property bool boxAtRight: iconPlacement === "right"
     readonly property real boxRoom: text ? frame.width + spacing : 0
 
-    implicitWidth: text ? boxRoom + implicitContentWidth : Theme.dp(32)
+    implicitWidth: text ? Math.ceil(implicitContentWidth) : Theme.dp(32)
     implicitHeight: Math.max(Theme.dp(32), implicitContentHeight)
     spacing: Theme.dp(10)
     nextCheckState: () => checkState
