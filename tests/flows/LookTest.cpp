@@ -97,6 +97,33 @@ TEST_P(LookTest, NothingIsClippedOnTheVehicleMap)
     look("map-following");
 }
 
+TEST_P(LookTest, NothingIsClippedAroundAlertsAndDestinations)
+{
+    phone.placeAt({4.65, -74.06});
+    signInAs("ana", 501, locale());
+    tap("btnAlerts");
+    tapText("Estacionado");
+    advance(2s);
+    look("alert-map");
+    tap("btnBack");
+    look("alert-message");
+    tap("btnMain");
+
+    tap("sendGPSGroup");
+    enter("txtdirection", "parque");
+    tap("btnSearch");
+    tapText("Parque de la 93, Bogotá");
+    look("search");
+    tap("btnviewMapPort");
+    tap("btnSendtoGPS");
+    look("destination");
+
+    press(middle() + QPoint(20, 60));
+    advance(2s);
+    release(middle() + QPoint(20, 60));
+    look("held");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Phones, LookTest,
     testing::Combine(testing::Values(Phone{"160", {Device::Platform::Android, {320, 480}, 160}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/amf/Record.h"
+#include "runtime/geo/GeoPoint.h"
 
 namespace nexavo {
 
@@ -53,6 +54,28 @@ public:
     /// The latitude.
     NX_FIELD(double, Y1_ENVELOP)
     NX_FIELD(QString, ReferenceGooglePlace)
+
+    static Ref<AddressGeocodingVO> make(const QString& name, GeoPoint point, const QString& reference)
+    {
+        return recordFrom<AddressGeocodingVO>(Value::object({{"Name", name},
+                                                             {"X1_ENVELOP", point.longitude},
+                                                             {"Y1_ENVELOP", point.latitude},
+                                                             {"ReferenceGooglePlace", reference}}));
+    }
+
+    [[nodiscard]] GeoPoint point() const { return {Y1_ENVELOP, X1_ENVELOP}; }
+};
+
+/// A row of the service's own search. X is the longitude and Y the latitude.
+class ServicePlaceVO : public Record
+{
+    Q_OBJECT
+
+public:
+    NX_FIELD(QString, NAME)
+    NX_FIELD(double, X)
+    NX_FIELD(double, Y)
+    NX_FIELD(QString, Reference)
 };
 
 /// A row of the web place search.

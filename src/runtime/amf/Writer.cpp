@@ -102,9 +102,10 @@ private:
     void traits(const QString& alias, const QStringList& sealed)
     {
         const std::pair key(alias, sealed);
-        if (const qsizetype known = m_traits.indexOf(key); known >= 0)
+        // Anonymous traits are spelt out each time: some decoders lose their place after a reference to them.
+        if (const qsizetype known = alias.isEmpty() ? -1 : m_traits.value(key, -1); known >= 0)
             return u29(known << 2 | 0b01);
-        m_traits.append(key);
+        m_traits.insert(key, m_traitsWritten++);
         u29(sealed.size() << 4 | (alias.isEmpty() ? 0b1011 : 0b0011));
         name(alias);
         for (const QString& member : sealed)
@@ -129,7 +130,8 @@ private:
     }
 
     QHash<QString, qsizetype> m_strings;
-    QList<std::pair<QString, QStringList>> m_traits;
+    QHash<std::pair<QString, QStringList>, qsizetype> m_traits;
+    qsizetype m_traitsWritten = 0;
 };
 
 } // namespace

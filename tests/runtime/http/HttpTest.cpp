@@ -25,10 +25,11 @@ TEST(Http, TrustsOnlyAServerWhoseCertificateChecksOut)
     const QString key = folder.filePath("key.pem");
     outputOf("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=test", "-addext",
                          "subjectAltName=IP:127.0.0.1", "-out", certificate, "-keyout", key});
+    // A new one each time, since Qt keeps the settings of a host that it has met.
     const auto fetchedFromNewServer = [&] {
-        BackgroundProgram server("openssl", {"s_server", "-accept", "127.0.0.1:0", "-www", "-no_dhe", "-cert",
-                                             certificate, "-key", key});
-        return fetched("https://" + server.nextLine().section(u' ', 1));
+        BackgroundProgram server("python3",
+                                 {NEXAVO_SOURCE_DIR "/tests/runtime/http/https_server.py", certificate, key});
+        return fetched(server.nextLine());
     };
 
     EXPECT_EQ(fetchedFromNewServer().outcome, Outcome::NotSent);

@@ -1,5 +1,6 @@
 #include "views/components/header/ResultStrips.h"
 
+#include "core/enum/EAction.h"
 #include "core/managers/VTResultActions.h"
 #include "core/managers/VTResultActionsSingle.h"
 #include "core/model/Model.h"
@@ -42,6 +43,18 @@ resultsActionsSingle::resultsActionsSingle(QObject* owner) : ResultStrip(owner)
         busy = line->busyIndicatorActionMessageSingle;
         color = QColor(line->colorResult());
     });
+}
+
+ResultStrip* resultsActionsSingle::forDestinations(QObject* owner)
+{
+    auto* strip = new resultsActionsSingle(owner);
+    strip->visible = false;
+    strip->m_sendStarted =
+        Model::instance().actionsResultsSingle.follow([strip](const Ref<ActionMessagesSingleVO>& line) {
+            if (line && line->typeAction == EAction::PNDNavigationCommand)
+                strip->visible = true;
+        });
+    return strip;
 }
 
 void resultsActionsSingle::resultActionsSingle_creationCompleteHandler()

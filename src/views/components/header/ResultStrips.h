@@ -50,7 +50,12 @@ class resultsActionsSingle : public ResultStrip
 public:
     explicit resultsActionsSingle(QObject* owner = nullptr);
 
+    /// A strip that stays hidden unless a destination is being sent, or until one is.
+    static ResultStrip* forDestinations(QObject* owner);
     static void resultActionsSingle_creationCompleteHandler();
+
+private:
+    Watcher m_sendStarted;
 };
 
 } // namespace nexavo

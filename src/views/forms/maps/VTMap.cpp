@@ -19,6 +19,7 @@ VTMap::VTMap(QObject* owner) : MapControlSource(owner)
     mapModel = model.mapModel;
     m_map->setParent(this);
     setOptions();
+    holdPanel = new customMarker(*this);
 
     m_watchers += m_map->tiles().loadProgress.watch(
         [this](int answered, int asked) { loaded = static_cast<double>(answered) / asked; });

@@ -6,6 +6,7 @@
 #include "views/forms/maps/MapControlSource.h"
 #include "views/forms/maps/MapGestures.h"
 #include "views/forms/maps/VTCustomMarker.h"
+#include "views/forms/maps/customMarker.h"
 #include "views/mediator/MapMediator.h"
 
 namespace nexavo {
@@ -50,6 +51,7 @@ public:
     /// The tiles are OpenStreetMap's, whose licence asks for a credit.
     NX_FIELD(bool, needsAttribution, true)
     NX_FIELD(Ref<VTCustomMarker>, holdMarker)
+    NX_FIELD(nexavo::customMarker*, holdPanel)
 
     MapMediator mediator;
 

@@ -32,6 +32,12 @@ Item {
         room: root.width
     }
 
+    CustomMarkerLayout {
+        z: 1
+        host: root.host.holdPanel
+        onDragged: root.host.Remove_mark()
+    }
+
     Rectangle {
         objectName: "loadingBar"
         x: 1
