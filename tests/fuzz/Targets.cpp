@@ -1,5 +1,6 @@
 #include "Targets.h"
 
+#include "core/geo/WebSearch.h"
 #include "core/settings/VTSettings.h"
 #include "core/vo/AccountRecords.h"
 #include "core/vo/MapRecords.h"
@@ -94,12 +95,25 @@ bool storeFile(const QByteArray& input)
     return hasVehicle;
 }
 
+template <auto parse>
+bool webAnswer(const QByteArray& input)
+{
+    const std::optional<WebSearch::Answer> answer = parse(input);
+    if (!answer)
+        return false;
+    for (const Ref<PlacesGoogleVO>& row : answer->rows)
+        require(GeoPoint{row->Latitude, row->Longitude}.isValid(), "every place is on the globe");
+    return true;
+}
+
 } // namespace
 
 const std::map<std::string, FuzzTarget>& fuzzTargets()
 {
     static const std::map<std::string, FuzzTarget> targets{
         {"gateway", gatewayAnswer},
+        {"geocoding", webAnswer<WebSearch::parseXMLG>},
+        {"places", webAnswer<WebSearch::parseJSONPlaces>},
         {"settings", settingsText},
         {"soap", soapAnswer},
         {"store", storeFile},
