@@ -98,7 +98,6 @@
     <message id="Header.ActualizeVersion.Now"><source/><translation>Update</translation></message>
     <message id="Header.ChooseDevice"><source/><translation>Choose a vehicle</translation></message>
     <message id="Header.Information.Driver"><source/><translation>Driver:</translation></message>
-    <message id="Header.Menu"><source/><translation>Menu</translation></message>
     <message id="Header.NoExistDevices"><source/><translation>Your account has no vehicles yet. Call the service center to add one.</translation></message>
     <message id="Header.Offline"><source/><translation>Offline</translation></message>
     <message id="Header.SelectedDevice.All"><source/><translation>All vehicles</translation></message>
@@ -218,7 +217,6 @@
     <message id="Setup.Save"><source/><translation>Save</translation></message>
     <message id="Setup.Toast.CompleteData"><source/><translation>Please fill in every field.</translation></message>
     <message id="Setup.Toast.GeolocationNoSuported"><source/><translation>This phone gives no location. Choose your country.</translation></message>
-    <message id="Setup.Toast.RegisterPhoneNumber"><source/><translation>Enter your mobile number so that we can call you.</translation></message>
     <message id="Setup.Toast.SavedData"><source/><translation>Settings saved</translation></message>
     <message id="Setup.UserManual"><source/><translation>User manual</translation></message>
     <message id="Setup.Vibration"><source/><translation>Vibrate on alerts</translation></message>

@@ -98,7 +98,6 @@
     <message id="Header.ActualizeVersion.Now"><source/><translation>Actualizar</translation></message>
     <message id="Header.ChooseDevice"><source/><translation>Elige un vehículo</translation></message>
     <message id="Header.Information.Driver"><source/><translation>Conductor:</translation></message>
-    <message id="Header.Menu"><source/><translation>Menú</translation></message>
     <message id="Header.NoExistDevices"><source/><translation>Tu cuenta aún no tiene vehículos. Llama al centro de servicio para agregar uno.</translation></message>
     <message id="Header.Offline"><source/><translation>Sin conexión</translation></message>
     <message id="Header.SelectedDevice.All"><source/><translation>Todos los vehículos</translation></message>
@@ -218,7 +217,6 @@
     <message id="Setup.Save"><source/><translation>Guardar</translation></message>
     <message id="Setup.Toast.CompleteData"><source/><translation>Completa todos los campos.</translation></message>
     <message id="Setup.Toast.GeolocationNoSuported"><source/><translation>Este teléfono no da su ubicación. Elige tu país.</translation></message>
-    <message id="Setup.Toast.RegisterPhoneNumber"><source/><translation>Registra tu número de celular para que podamos llamarte.</translation></message>
     <message id="Setup.Toast.SavedData"><source/><translation>Ajustes guardados</translation></message>
     <message id="Setup.UserManual"><source/><translation>Manual de usuario</translation></message>
     <message id="Setup.Vibration"><source/><translation>Vibrar con alertas</translation></message>
