@@ -67,8 +67,8 @@ Launch launchProgram(const QString& name, const QStringList& arguments = {})
 
 void LaunchToLogin(benchmark::State& state)
 {
-    const Environment environment;
-    const QStringList options{"--service-url", environment.service.url(), "--data-dir",
+    Environment environment;
+    const QStringList options{"--service-url", environment.service.server().url(), "--data-dir",
                               environment.dataFolder.path()};
     std::vector<double> floorTimes, floorSizes, times, sizes;
     for (auto _ : state) {

@@ -132,8 +132,8 @@ struct MonkeyTest : Flow
         const auto top = std::find_if(PopUp::stack().items().rbegin(), PopUp::stack().items().rend(),
                                       [](const auto& popUp) { return popUp->isModal(); });
         const QString scope = isBlocked ? (*top)->className() : screen();
-        for (const char* name : {"cmdButtonOK", "cmbCancel", "cmdButtonNO", "btnBack", "btnBackL",
-                                 "BtnCancelAccount", "BtnAlertOK", "btnMain"}) {
+        for (const char* name : {"cmdButtonOK", "cmbCancel", "cmdButtonNO", "BtnCancelAccount", "BtnAlertOK",
+                                 "btnMain", "btnBack", "btnBackL"}) {
             if (QQuickItem* button = find(scope + '/' + name); button && button->isEnabled()) {
                 tap(*button);
                 return true;

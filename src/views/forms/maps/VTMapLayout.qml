@@ -44,6 +44,8 @@ Item {
         y: 1
         width: 150
         height: 5
+        // Tiles from the cache report nothing, and an empty bar over a whole map would look stuck.
+        visible: root.host.loaded > 0
         color: "transparent"
         border.color: "#B3333333"
 
