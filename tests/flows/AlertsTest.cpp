@@ -248,7 +248,11 @@ TEST_F(AlertsTest, ARowOpensItsAlertAndLeavingClearsTheTicks)
     expectMapOf(7004, 502);
     tap("btnMain");
     EXPECT_EQ(screen(), "activeAlertsForm");
-    EXPECT_EQ(ticks(), "---");
+    EXPECT_EQ(ticks(), "-") << "the list has narrowed to that alert's vehicle";
+
+    tap("btnMain");
+    tap("btnAlertActive");
+    EXPECT_EQ(ticks(), "----");
 }
 
 TEST_F(AlertsTest, TheDemoAnnouncesAndAcknowledgesItsOwnAlerts)
