@@ -343,6 +343,7 @@ TEST_F(VehicleMapTest, TheDemoFindsAndFollowsItsVehicleWithoutSendingACommand)
     openDrawer();
     tap("btn_FollowMe");
     advance(40s);
+    EXPECT_EQ(drawn<MapMarker>().last(), vehicleMarker()) << "the trail hides the vehicle";
     tap("btn_FindMe");
     tap("cmdButtonNO");
     tap("btnMain");

@@ -166,11 +166,11 @@ void TiledMapView::viewportChanged()
     viewChanged.notify();
 }
 
-void TiledMapView::addOverlay(const Ref<MapOverlay>& overlay)
+void TiledMapView::addOverlay(const Ref<MapOverlay>& overlay, Stacking stacking)
 {
     if (m_disposed || m_overlays.contains(overlay))
         return;
-    m_overlays.append(overlay);
+    m_overlays.insert(stacking == Stacking::OnTop ? m_overlays.size() : 0, overlay);
     overlaysChanged();
 }
 

@@ -74,7 +74,8 @@ public:
 
     // Overlays
 
-    void addOverlay(const Ref<MapOverlay>& overlay);
+    enum class Stacking { OnTop, Beneath };
+    void addOverlay(const Ref<MapOverlay>& overlay, Stacking stacking = Stacking::OnTop);
     /// Ignores null, and an overlay that is not on the map.
     void removeOverlay(Ref<MapOverlay> overlay);
     void clearOverlays();

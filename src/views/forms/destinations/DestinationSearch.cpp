@@ -82,13 +82,16 @@ void DestinationSearch::getPointsGeolocalizationVM(const QString& text)
         GetGeocodingNearLatitudeAndLongitudeEvent({text, centre.latitude, centre.longitude}).dispatch();
 
         watchaddressGeocodingList =
-            _model.mapModel->addressGeocodingList.watch([this](const Ref<ObservableList<Value>>& answer) {
-                watchaddressGeocodingList.reset();
-                end(serviceRows(*answer));
-                if (rows->isEmpty())
-                    Toast::notice("sendRouteFavorite.SearchPoint.Results", NoticeTime);
-            });
+            _model.mapModel->addressGeocodingList.watch([this] { lstPointDirections_changeHandler(); });
     });
+}
+
+void DestinationSearch::lstPointDirections_changeHandler()
+{
+    watchaddressGeocodingList.reset();
+    end(serviceRows(*_model.mapModel->addressGeocodingList));
+    if (rows->isEmpty())
+        Toast::notice("sendRouteFavorite.SearchPoint.Results", NoticeTime);
 }
 
 void DestinationSearch::getPointsGeolocalizationGoogle(const QString& text)

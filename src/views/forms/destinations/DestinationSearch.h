@@ -34,6 +34,7 @@ private:
     void begin();
     void end(const QList<Ref<Record>>& found);
     void showResultFind();
+    void lstPointDirections_changeHandler();
     /// Calls `search` with the phone's first fix, or at once with nothing where the phone gives none.
     void withPhoneFix(const std::function<void(std::optional<GeoPoint>)>& search);
     void askWeb(const QString& address, std::optional<WebSearch::Answer> (*parse)(const QByteArray&),

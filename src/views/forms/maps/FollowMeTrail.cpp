@@ -16,7 +16,8 @@ void FollowMeTrail::draw(const PositionList& reports)
         followMeLayer->overlays.append(pin);
     }
     followMeLayer->overlays.append(std::make_shared<MapLine>(points, 3, Qt::red, 0.8));
-    m_map.addOverlay(followMeLayer);
+    // Or its newest pin would hide the vehicle.
+    m_map.addOverlay(followMeLayer, TiledMapView::Stacking::Beneath);
 }
 
 void FollowMeTrail::clear()
