@@ -6,7 +6,9 @@ namespace {
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
+    // Qt says this, and carries on, when a request is aborted at the very moment that it fails by itself.
+    const bool isHarmless = message.startsWith(u"QNetworkReplyImplPrivate::error: Internal problem");
+    if (isHarmless || type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
         fprintf(stderr, "%s\n", qUtf8Printable(message));
     else
         ADD_FAILURE() << "Qt warning: " << message.toStdString();
