@@ -1,4 +1,5 @@
 #include "flows/Flow.h"
+#include "views/components/ToastVM/Toast.h"
 #include "views/components/alertsDialog/AlertDialogBase.h"
 
 #include <QQuickWindow>
@@ -131,6 +132,33 @@ TEST_F(SessionLockTest, LeavingForgetsThePasswordAndAnyDialogWithoutWaitingForTh
     idle(20min);
     nudge();
     EXPECT_FALSE(isLocked());
+}
+
+TEST_F(SessionLockTest, NothingOfTheSessionLeftShowsOverTheLoginScreen)
+{
+    // The update prompt is allowed only once the vehicles have come, so that their arrival does not show it.
+    service.script(StandIn::RestrictionPath, Answer::late(5s));
+    service.settingsFile = "Version = 4.0\r\nisShowUpdateAndroid = 1\r\nMarketversion_Es_AND = 2.0\r\n";
+    signInAs();
+    advance(5s);
+    ASSERT_EQ(model.statusUpdatePopupCountryByAccount, "1");
+    ASSERT_EQ(dialogMessage(), QString());
+    lock();
+
+    Toast::notice("Main.deviceNotSelectedMessage");
+    Toast::notice("Login.Toast.NoNetworkConnection");
+    service.script("logout", Answer::hold());
+    tap("BtnAlertOK");
+    expectSignedOut();
+    service.release();
+    waitForNetwork();
+    settle();
+
+    EXPECT_EQ(screen(), "loginView");
+    EXPECT_TRUE(model.devices->isEmpty());
+    EXPECT_EQ(dialogMessage(), QString());
+    EXPECT_EQ(toast(), QString());
+    EXPECT_TRUE(PopUp::stack().isEmpty());
 }
 
 TEST_F(SessionLockTest, NeitherTheLoginScreenNorTheDemoLocks)

@@ -6,6 +6,7 @@
 #include "core/settings/Stores.h"
 #include "runtime/ui/Labels.h"
 #include "runtime/ui/Stage.h"
+#include "views/components/header/header.h"
 #include "views/forms/DisclaimerView.h"
 #include "views/forms/loginView.h"
 #include "views/forms/main.h"
@@ -96,6 +97,9 @@ void SessionFlow::renewSharedBars()
 void SessionFlow::signOut()
 {
     Model& model = Model::instance();
+    // Before the gateway's answer empties the vehicle list, which would otherwise reach the header.
+    if (const Ref<header> bar = header::current())
+        bar->stopFollowingVehicles();
     LogoutEvent().dispatch();
     model.user = nullptr;
     model.credentials = nullptr;

@@ -3,6 +3,7 @@
 #include "core/model/Model.h"
 #include "core/settings/Stores.h"
 #include "runtime/ui/Labels.h"
+#include "views/components/ToastVM/Toast.h"
 #include "views/components/header/UpdatePrompt.h"
 #include "views/components/header/header.h"
 #include "views/forms/SessionFlow.h"
@@ -39,6 +40,8 @@ void TimeOutPanel::checkPassword()
 
 void TimeOutPanel::leave()
 {
+    // Or the next one would show over the login screen as soon as the one on the screen goes.
+    Toast::withdrawAll();
     PopUp::removeAll();
     SessionFlow::signOut();
     Model::instance().isLogin = EStatusOperation::ERROR;

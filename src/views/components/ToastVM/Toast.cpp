@@ -59,6 +59,13 @@ void Toast::cancel()
     _toastQueue.removeIf([this](const Ref<Toast>& toast) { return toast.get() == this; });
 }
 
+void Toast::withdrawAll()
+{
+    _toastQueue.clear();
+    if (const Ref<Toast> shown = _currentToastDisplayed)
+        shown->remove();
+}
+
 QPointF Toast::place(uint flags, QSizeF size, QSizeF room, double margin) const
 {
     const QSizeF free = room - size;

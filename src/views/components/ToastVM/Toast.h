@@ -41,6 +41,8 @@ public:
     void setGravity(uint flags, double xOffset = 0, double yOffset = 0);
     /// Withdraws a toast that waits, or ends the time of one that shows.
     void cancel();
+    /// Withdraws every toast that waits and takes the one that shows off the screen.
+    static void withdrawAll();
 
     NX_FIELD(QString, label)
     /// Counted from when the toast is put on the screen.

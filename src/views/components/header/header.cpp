@@ -229,7 +229,6 @@ void header::askToSignOut()
                       m_dialog.remove();
                       if (result != EStatusOperation::BUTTONYES)
                           return;
-                      m_vehicleWatchers.clear();
                       SessionFlow::signOut();
                   });
 }

@@ -25,6 +25,8 @@ public:
     void restoreSelection();
     void ActualizeAppVersion(bool afterRelogin = false, bool show = true);
     void showalertDevice_DisabledStolen(bool suppressStolen = false);
+    /// At a sign-out: what becomes of the vehicle list and the selection is no longer this header's concern.
+    void stopFollowingVehicles() { m_vehicleWatchers.clear(); }
 
     NX_FIELD(QString, DeviceName)
     NX_FIELD(bool, enabled, true)
