@@ -1,8 +1,9 @@
 #include "app/Options.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 namespace nexavo {
 namespace {
@@ -41,10 +42,19 @@ DesktopDevice::Position positionOf(const QString& text)
     return {Source::Fixed, point};
 }
 
+// Tried at once: a folder that fails later would make every save look like a mistake of the user's.
+bool canWriteIn(const QString& folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath("write-test-XXXXXX"));
+    return probe.open();
+}
+
 QString dataFolderOf(const QString& text)
 {
-    if (const QFileInfo folder(text); text.isEmpty() || (folder.exists() && !folder.isDir()))
-        reject("data-dir", text, "a folder");
+    if (!canWriteIn(text))
+        reject("data-dir", text, "a folder that can be made and written");
     return text;
 }
 

@@ -2,6 +2,9 @@
 
 #include "support/Program.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace nexavo {
 namespace {
 
@@ -26,39 +29,54 @@ TEST(OptionsTest, WithoutOptionsThePhoneIsAMiddlingAndroid)
 
 TEST(OptionsTest, EveryOptionIsRead)
 {
+    const QTemporaryDir home;
+    const QString folder = home.filePath("not/made/yet");
     const Options options = parse("--platform ios --screen 960x640@326.5 --position -0.18,-78.48 "
-                                  "--data-dir not/made/yet --service-url=https://127.0.0.1:8443");
+                                  "--data-dir " +
+                                  folder + " --service-url=https://127.0.0.1:8443");
     EXPECT_EQ(options.facts.platform, Device::Platform::IOS);
     EXPECT_EQ(options.facts.resolution, QSize(960, 640));
     EXPECT_EQ(options.facts.dpi, 326.5);
     EXPECT_EQ(options.position.source, Source::Fixed);
     EXPECT_EQ(options.position.point, (GeoPoint{-0.18, -78.48}));
-    EXPECT_EQ(options.dataFolder, "not/made/yet");
+    EXPECT_EQ(options.dataFolder, folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(options.serviceUrl, QUrl("https://127.0.0.1:8443"));
     EXPECT_EQ(parse("--position none").position.source, Source::None);
 }
 
 TEST(OptionsTest, WhatMakesNoSenseIsRefused)
 {
-    for (const char* line :
-         {"--colour red", "stray", "--platform", "--platform windows", "--screen 480x800",
-          "--screen 480x800@0", "--screen 100x800@240", "--screen 480x99999@240", "--position 4.6",
-          "--position 91,0", "--position nan,nan", "--position 1,2,3", "--service-url ftp://host",
-          "--service-url localhost:80", "--data-dir=", "--data-dir /dev/null"})
+    for (const char* line : {"--colour red", "stray", "--platform", "--platform windows", "--screen 480x800",
+                             "--screen 480x800@0", "--screen 100x800@240", "--screen 480x99999@240",
+                             "--position 4.6", "--position 91,0", "--position nan,nan", "--position 1,2,3",
+                             "--service-url ftp://host", "--service-url localhost:80",
+                             "--data-dir=", "--data-dir /dev/null", "--data-dir /proc/x", "--data-dir /proc"})
         EXPECT_THROW(parse(line), BadOption) << line;
 }
 
 TEST(OptionsTest, TheProgramAnswersABadOptionWithOneLineAndAFailureEvenWithoutADisplay)
 {
-    QProcess program;
-    program.setEnvironment({"LC_ALL=C.UTF-8"});
-    program.start(BuiltProgram, {"--platform", "win\ndows"});
-    ASSERT_TRUE(program.waitForFinished());
+    const struct
+    {
+        QStringList arguments;
+        QByteArray error;
+    } cases[] = {
+        {{"--platform", "win\ndows"}, "nexavo: --platform takes android or ios, not 'win dows'\n"},
+        {{"--data-dir", "/proc/x"},
+         "nexavo: --data-dir takes a folder that can be made and written, not '/proc/x'\n"},
+    };
+    for (const auto& [arguments, error] : cases) {
+        QProcess program;
+        program.setEnvironment({"LC_ALL=C.UTF-8"});
+        program.start(BuiltProgram, arguments);
+        ASSERT_TRUE(program.waitForFinished());
 
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_EQ(program.readAllStandardError(), "nexavo: --platform takes android or ios, not 'win dows'\n");
-    EXPECT_EQ(program.readAllStandardOutput(), "");
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 2);
+        EXPECT_EQ(program.readAllStandardError(), error);
+        EXPECT_EQ(program.readAllStandardOutput(), "");
+    }
 }
 
 TEST(OptionsTest, TheProgramPrintsItsHelpAndItsVersion)
