@@ -47,6 +47,12 @@ bool QueuedActionCommand::maySend() const
     return !m_request || (m_request == ActionManager::head() && !m_request->isTooOld());
 }
 
+void QueuedActionCommand::goesOut()
+{
+    if (m_request)
+        m_request->isOnWire = true;
+}
+
 void QueuedActionCommand::afterFault(const Fault& info)
 {
     ActionManager::sendFaulted(m_request, isLostNetwork(info));

@@ -12,6 +12,7 @@ class QueuedActionCommand : public CommandBase
 public:
     void result(const Value& data) final;
     [[nodiscard]] bool maySend() const final;
+    void goesOut() final;
 
 protected:
     /// Calls `operation`, unless this is the demo and the command has a demo answer.

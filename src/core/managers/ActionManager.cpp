@@ -110,7 +110,12 @@ void ActionManager::executeCommandActions()
     }
     _actionExecuting = true;
     request->isWithGateway = true;
-    request->firstSentAt = request->firstSentAt.value_or(Clock::current().elapsed());
+    request->isOnWire = false;
+    if (!request->firstSentAt) {
+        request->firstSentAt = Clock::current().elapsed();
+        resendDeadline = Clock::current().after(
+            ResendLimit, [weak = std::weak_ptr(request)] { giveUpUnsent(weak.lock()); });
+    }
     executePendingAction(*request);
     QueuedAction::withId(request->actionId)->dispatch(*request->device, request->parametersActions);
 }
@@ -125,6 +130,8 @@ void ActionManager::addPendingActionMessage(const MessageIds& messages, const Re
     if (!request || request != head())
         return;
     Model::instance()._isReturnValueInDelegateActionsforCommandstoCar = true;
+    // An answer, the demo's too, means that the send has left.
+    request->isOnWire = true;
     if (messages.isEmpty())
         return updateStatusAddActionArray();
     for (const double messageId : messages)
@@ -139,7 +146,16 @@ void ActionManager::sendFaulted(const Ref<ActionRequest>& request, bool lostNetw
     if (!lostNetwork || request->isTooOld())
         return updateStatusAddActionArray();
     request->isWithGateway = false;
+    request->isOnWire = false;
     _actionExecuting = false;
+}
+
+// A send that still waits for a session when the command grows too old will never go out: the command has
+// failed, which says nothing of the network. One that has gone out is left to its answer.
+void ActionManager::giveUpUnsent(const Ref<ActionRequest>& request)
+{
+    if (request && request == head() && request->isWithGateway && !request->isOnWire)
+        updateStatusAddActionArray();
 }
 
 void ActionManager::updatePendingAction(double messageId, int state, const Ref<OutgoingMsgStatusVO>& status)
@@ -240,6 +256,7 @@ void ActionManager::clearAll()
     pendingActionsArray.clear();
     _actionExecuting = false;
     getlasPos.reset();
+    resendDeadline.reset();
     model._isEndActions = true;
     model._ErrorExist = false;
     model._MoreThanOpenedDoors = false;

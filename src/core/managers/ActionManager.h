@@ -21,6 +21,8 @@ struct ActionRequest
     std::optional<Duration> firstSentAt;
     /// A send is in flight or has been answered. Sending again could only run the command twice.
     bool isWithGateway = false;
+    /// That send has left the phone; until then it waits for a session.
+    bool isOnWire = false;
 
     /// Its first send was so long ago that it must not go out any more.
     [[nodiscard]] bool isTooOld() const;
@@ -81,8 +83,10 @@ private:
     static void publishResult(const ActionRequest& request, const OutgoingMsgStatusVO* status);
     static void dateTimeOut(const DeviceVO& vehicle);
     static void deleteOKorBadStatus();
+    static void giveUpUnsent(const Ref<ActionRequest>& request);
 
     static inline Watcher getlasPos;
+    static inline Watcher resendDeadline;
 };
 
 } // namespace nexavo

@@ -109,6 +109,8 @@ void Channel::shakeHands()
 void Channel::send(int id, Call& call)
 {
     call.sent = true;
+    if (call.responder)
+        call.responder->goesOut();
     call.pending = m_session->call(call.service.destination, call.service.source, call.operation,
                                    call.arguments, call.deadline - Clock::current().elapsed(),
                                    [this, id](const Session::Outcome& outcome) { finish(id, outcome); });
@@ -116,8 +118,14 @@ void Channel::send(int id, Call& call)
 
 void Channel::finish(int id, const Session::Outcome& outcome)
 {
-    if (const auto ended = m_calls.extract(id))
-        report(ended.mapped().responder, outcome);
+    const auto ended = m_calls.extract(id);
+    if (!ended)
+        return;
+    // Its time-out or a failed handshake says nothing about a call that was no longer wanted.
+    const Call& call = ended.mapped();
+    if (!call.sent && call.responder && !call.responder->maySend())
+        return;
+    report(call.responder, outcome);
 }
 
 void Channel::failWaitingCalls(const Fault& fault)

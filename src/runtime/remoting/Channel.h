@@ -21,7 +21,7 @@ struct RemoteObject
 
 /// The connection to the gateway that all remote objects share. It opens a session, logs it in and holds the
 /// calls back until that is done. A call is sent at most once and ends within `CallTimeout`, always after
-/// `call` has returned.
+/// `call` has returned; one that its responder gave up before it went out ends unheard.
 class Channel
 {
 public:

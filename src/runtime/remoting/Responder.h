@@ -27,8 +27,10 @@ public:
     virtual void fault(const Fault& info) = 0;
 
     /// Asked just before the call goes out, which may be long after it was placed. A call that may not go out
-    /// ends as one that found no session in time.
+    /// has been given up by its responder, and ends without a word where it would have ended unsent.
     [[nodiscard]] virtual bool maySend() const { return true; }
+    /// Told as the call goes out to the gateway.
+    virtual void goesOut() {}
 };
 
 } // namespace nexavo

@@ -247,7 +247,7 @@ TEST_F(ActionQueueTest, StaysTruthfulThroughThousandsOfRandomSteps)
     EXPECT_GT(successes, 10);
 }
 
-TEST_F(ActionQueueTest, ARepeatHeldUpByASlowLoginDoesNotGoOutAfterFourMinutes)
+TEST_F(ActionQueueTest, ARepeatHeldUpByASlowLoginFailsAtFourMinutesAsTheCommandAndNotTheNetwork)
 {
     setOnline(false);
     request(EAction::DoorsUnlock);
@@ -255,10 +255,19 @@ TEST_F(ActionQueueTest, ARepeatHeldUpByASlowLoginDoesNotGoOutAfterFourMinutes)
     setOnline(true);
     service.script("login", Answer::late(30s));
     model._isCoverageNetwork = true;
+    advance(17s);
+    EXPECT_EQ(badges.actionDoorUnlock, "InProgress");
+
+    advance(1s);
+    EXPECT_EQ(badges.actionDoorUnlock, "Error");
+    const int logins = countOf("login");
     advance(120s);
 
     EXPECT_EQ(countOf("SendDoorsUnlock"), 0);
     EXPECT_EQ(badges.actionDoorUnlock, "Error");
+    EXPECT_TRUE(model._isCoverageNetwork);
+    EXPECT_EQ(countOf("login"), logins);
+    EXPECT_TRUE(ActionManager::addActionsArray.isEmpty());
 }
 
 TEST_F(ActionQueueTest, TheBadgeShowsNoSuccessWhileTheSameCommandWaitsForAnotherVehicle)
