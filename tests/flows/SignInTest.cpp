@@ -145,6 +145,22 @@ TEST_F(SignInTest, ASilentGatewayIsGivenAMinute)
     EXPECT_EQ(dialogMessage(), QString());
 }
 
+TEST_F(SignInTest, AChangeOfStateThatIsNoOutcomeDoesNotStopTheMinute)
+{
+    launch();
+    service.script("ping", Answer::hold());
+    submitCredentials("ana", "ana-2026");
+    advance(30s);
+    // The sign-in's own fault leaves an empty state alone, so were the minute stopped here nothing would take
+    // the busy dialog down.
+    model.isLogin = EStatusOperation::EMPTY;
+    advance(29s);
+    EXPECT_EQ(dialogMessage(), label("login.waitConnect.Message"));
+    advance(1s);
+    acknowledge("login.errorConnect.Message");
+    EXPECT_EQ(dialogMessage(), QString());
+}
+
 TEST_F(SignInTest, ASlowGatewayIsNotBlamedOnTheFailureBeforeAndItsLateAnswerStillSignsIn)
 {
     launch();
