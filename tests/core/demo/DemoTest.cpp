@@ -102,6 +102,24 @@ TEST_F(DemoTest, ASilentServerDelaysTheStartByFiveSecondsAndASignOutCancelsIt)
     EXPECT_EQ(model.selectedDeviceVO->Name, "AUTO DEMO");
 }
 
+TEST_F(DemoTest, AnAnswerToTheDemoThatComesAfterItsSignOutCannotPassForTheNextSignIn)
+{
+    setOnline(true);
+    enter();
+    // This query has no demo answer, so it goes to the gateway from the demo too.
+    Answer late = Answer::result(vehicle(501).report());
+    late.delay = 5s;
+    service.script("GetLastPosIncomingMessageByDeviceId", late);
+    GetLastPosIncomingMessageByDeviceIdforActionsMapsEvent(VTDemoFunctions::DemoId).dispatch();
+    advance(1s);
+    LogoutEvent().dispatch();
+
+    model.isLogin = EStatusOperation::WAITING;
+    advance(10s);
+    EXPECT_EQ(model.isLogin, EStatusOperation::WAITING);
+    EXPECT_FALSE(model._getLastPosIncomingMessagebyDeviceIdforActionsMaps());
+}
+
 TEST_F(DemoTest, AFindMeAtTheLastPointOfTheDriveGetsItsPosition)
 {
     enter();
