@@ -21,8 +21,7 @@ int session = 0;
 /// The one time that every demo record carries.
 QString demoTime()
 {
-    static const QString text = Clock::current().now().toString(u"yyyy-MM-dd HH:mm");
-    return text;
+    return VTDemoFunctions::clockText();
 }
 
 /// Rebuilds the demo database and reads a country's rows back; none where the file cannot be written.
@@ -107,14 +106,28 @@ Value demoVehicle()
 
 } // namespace
 
-Field<bool>& VTDemoFunctions::isDemoActive()
+VTDemoFunctions::VTDemoFunctions() : m_clockText(Clock::current().now().toString(u"yyyy-MM-dd HH:mm")) {}
+
+VTDemoFunctions& VTDemoFunctions::state()
 {
     static VTDemoFunctions state;
-    return state.active;
+    return state;
+}
+
+Field<bool>& VTDemoFunctions::isDemoActive()
+{
+    return state().active;
+}
+
+const QString& VTDemoFunctions::clockText()
+{
+    return state().m_clockText;
 }
 
 Ref<RecordList<DemoCountry>> VTDemoFunctions::getCountryList()
 {
+    // The picker's first opening is at the latest where the demo's clock is set.
+    state();
     const auto row = [](int id, const QString& name) { return Value::object({{"ID", id}, {"Name", name}}); };
     return listFrom<DemoCountry>(Value::array({row(0, "Ecuador"), row(1, "Colombia"), row(2, "Venezuela"),
                                                row(DemoCountry::CancelId, label("General.Button.Cancel"))}));
@@ -138,7 +151,6 @@ void VTDemoFunctions::start()
     incomingsFromDB = positionsOf(rebuildDatabase(SelectedCountry ? SelectedCountry->Name() : QString()));
     incomingsAletsFromDB = alertsAt(*incomingsFromDB);
     deviceDemo->assign(demoVehicle());
-    demoCountIncomings = 0;
 
     Model& model = Model::instance();
     model._isLogOut = false;

@@ -35,12 +35,15 @@ public:
 
     /// On from the entry into the demo until the next real sign-in is tried.
     static Field<bool>& isDemoActive();
+    /// The time of the first use of the demo's functions in this run, which every demo record carries.
+    static const QString& clockText();
 
     static inline Ref<DemoCountry> SelectedCountry;
     static inline const Ref<DeviceVO> deviceDemo = std::make_shared<DeviceVO>();
     static inline Ref<PositionList> incomingsFromDB = PositionList::make();
     /// The master copy, whose marks say which alerts have been read.
     static inline Ref<AlertList> incomingsAletsFromDB = AlertList::make();
+    /// Both run on for the whole process: only a find me sets the first back to 0.
     static inline int demoCountIncomings = 0;
     static inline int actionNumber = 0;
 
@@ -61,8 +64,11 @@ public:
     static void SetTrackDeviceActionExProgressVO();
 
 private:
-    VTDemoFunctions() = default;
+    VTDemoFunctions();
+    static VTDemoFunctions& state();
     static void start();
+
+    QString m_clockText;
 };
 
 } // namespace nexavo

@@ -87,6 +87,24 @@ TEST_F(DemoTest, TheUsersDataOutlastsTwoDemos)
     EXPECT_EQ(Setup::store().value(Setup::UserName), "Ana María");
 }
 
+TEST_F(DemoTest, ItsClockAndCountersOutlastItsSessions)
+{
+    VTDemoFunctions::getCountryList();
+    const QString firstUse = clock.now().toString(u"yyyy-MM-dd HH:mm");
+    advance(3h);
+    enter();
+    GetLastPosIncomingMessageByDeviceIdLocalizationEvent(VTDemoFunctions::DemoId).dispatch();
+    advance(2s);
+    ASSERT_EQ(VTDemoFunctions::demoCountIncomings, 1);
+    LogoutEvent().dispatch();
+
+    advance(3h);
+    enter();
+    EXPECT_EQ(VTDemoFunctions::demoCountIncomings, 1);
+    EXPECT_EQ(VTDemoFunctions::followmeArray()->first()->CreateDateStr, firstUse);
+    EXPECT_EQ(VTDemoFunctions::SetOutgoingMessages()->first()->LastStatusUpdateStr, firstUse);
+}
+
 TEST_F(DemoTest, ASilentServerDelaysTheStartByFiveSecondsAndASignOutCancelsIt)
 {
     setOnline(true);
