@@ -122,6 +122,22 @@ TEST_F(ActionQueueTest, ASendLostWithTheNetworkIsRepeatedButNotAfterFourMinutes)
     EXPECT_EQ(badges.actionDoorUnlock, "Error");
 }
 
+TEST_F(ActionQueueTest, ASendLeftInDoubtGoesOutEveryMinuteFourTimesInAll)
+{
+    const Watcher polls = pollAlerts();
+    service.script("SendDoorsLock", Answer::hold(), StandIn::Always);
+    request(EAction::DoorsLock);
+    advance(1s);
+    for (const int sends : {1, 2, 3, 4}) {
+        EXPECT_EQ(countOf("SendDoorsLock"), sends);
+        advance(60s);
+    }
+    advance(600s);
+    EXPECT_EQ(countOf("SendDoorsLock"), 4);
+    EXPECT_EQ(service.fleet.messages.size(), 4U);
+    EXPECT_EQ(badges.actionDoorLock, "Error");
+}
+
 TEST_F(ActionQueueTest, TimesOutWithoutANetworkBeforeAndAfterTheSend)
 {
     request(EAction::DoorsLock);
