@@ -35,7 +35,10 @@ TEST_F(SingleActionTest, FindMeWaitsForItsOwnProgressAndKeepsToItsVehicle)
     const Value second = Value::array({Value::array({502})});
     EXPECT_THAT(callsOf("FindMe"), ElementsAre(testing::_, second, second));
 
+    int lines = 0;
+    const Watcher giveUp = model.actionsResultsSingle.watch([&] { ++lines; });
     advance(1s);
+    EXPECT_EQ(lines, 1);
     EXPECT_EQ(singleResult(), "OUTCOVERAGE");
     EXPECT_EQ(badges.actionFindMe, "Error");
     EXPECT_FALSE(model._iscoverage || model._isrunningFindMe);
@@ -78,6 +81,7 @@ TEST_F(SingleActionTest, FollowsOneVehicleForFifteenMinutes)
     start(EAction::FollowMe);
     advance(8s);
     EXPECT_TRUE(model.isFollowMe);
+    EXPECT_EQ(badges.actionFollowme, "OK");
 
     select(502);
     start(EAction::PNDNavigationCommand);
