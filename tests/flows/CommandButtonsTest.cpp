@@ -118,6 +118,37 @@ TEST_F(CommandButtonsTest, ALimitIsShownAndTypedInMilesAndSentInKilometres)
     EXPECT_EQ(callsOf("SetSpeedAlertOnce"), Value::Array{Value::array({Value::array({701}), 96, true})});
 }
 
+TEST_F(CommandButtonsTest, AnAlertIsNotSwitchedOnWithoutASpeed)
+{
+    const struct
+    {
+        int vehicleId;
+        const char* button;
+        const char* operation;
+    } buttons[] = {{501, "SpeedAlertOnceGroup", "SetSpeedAlertOnce"},
+                   {502, "SpeedingAlertGroup", "SetSpeedingAlert"}};
+    openCommands();
+    for (const auto& each : buttons) {
+        SCOPED_TRACE(each.button);
+        if (each.vehicleId != 501)
+            chooseVehicle(vehicle(each.vehicleId).name);
+        tap(each.button);
+        enter("txtSpeedInput", "");
+        tap("cmdButtonEnable");
+        EXPECT_TRUE(isShown("txtSpeedInput")) << "the dialog waits for a speed";
+        advance(Delivery + 4s);
+        EXPECT_EQ(countOf(each.operation), 0);
+        EXPECT_EQ(badgeOf(each.button), QString());
+        EXPECT_EQ(resultLine(), QString());
+
+        type("60");
+        tap("cmdButtonEnable");
+        EXPECT_EQ(callsOf(each.operation),
+                  Value::Array{Value::array({Value::array({each.vehicleId}), 60, true})});
+        advance(Delivery + 4s);
+    }
+}
+
 TEST_F(CommandButtonsTest, CommandsWaitTheirTurnOnceEachAndKeepTheirVehicle)
 {
     openCommands();
