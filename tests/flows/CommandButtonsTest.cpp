@@ -187,6 +187,29 @@ TEST_F(CommandButtonsTest, AVehicleOutOfCoverageEndsInAFailure)
     EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + "Furgón AB 512 CD");
 }
 
+TEST_F(CommandButtonsTest, ABadgeShowsOnlyWithTheVehicleWhoseCommandItReports)
+{
+    const QString other = "Camioneta KLM 482";
+    const QString furgon = "Furgón AB 512 CD";
+    openCommands("ana", 503);
+    send("CloseDoorsGroup");
+    send("OpenDoorsGroup");
+    tap("btnMain");
+    chooseVehicle(other);
+    tap("CmdToCarGroup");
+    EXPECT_THAT(findAll("IconProcesAction"), testing::IsEmpty()) << "while under way";
+    tap("btnMain");
+
+    advance(9min);
+    EXPECT_EQ(badgeOf("GpOpenDoors"), QString()) << "once failed";
+    chooseVehicle(furgon);
+    EXPECT_EQ(badgeOf("GpOpenDoors"), "error");
+    tap("CmdToCarGroup");
+    EXPECT_EQ(badgeOf("CloseDoorsGroup"), "error");
+    EXPECT_EQ(badgeOf("OpenDoorsGroup"), "error");
+    EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + furgon);
+}
+
 TEST_F(CommandButtonsTest, ACommandThatStillWaitsAtTheSignOutIsNeverSent)
 {
     openCommands();
