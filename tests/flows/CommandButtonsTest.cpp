@@ -264,5 +264,43 @@ TEST_F(CommandButtonsTest, TurningThePhonePutsTheButtonsInOneRow)
     EXPECT_EQ(badgeOf("groupFirst/CloseDoorsGroup"), "incourse");
 }
 
+TEST_F(CommandButtonsTest, TheSharedPlacesFollowWhatTheSelectedVehicleAllows)
+{
+    const auto placed = [this] {
+        QStringList names;
+        for (const char* name : {"groupFirst", "groupSecond"}) {
+            const QQuickItem* row = find(name);
+            for (const QQuickItem* slot :
+                 row ? row->childItems().front()->childItems() : QList<QQuickItem*>()) {
+                if (slot->objectName().endsWith(u"Group"))
+                    names << slot->objectName() +
+                                 (item(slot->objectName() + "/ActionButton").isEnabled() ? "" : "-");
+            }
+        }
+        return names;
+    };
+    rememberUser("ana", 502);
+    launch();
+    service.script("GetUserDeviceShort", Answer::hold());
+    submitCredentials("ana", "ana-2026");
+    tap("CmdToCarGroup");
+    EXPECT_THAT(placed(),
+                testing::ElementsAre("OpenDoorsGroup-", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                     "CloseDoorsGroup-", "HornAndBlinkersGroup-", "SpeedAlertOnceGroup-"));
+
+    service.release();
+    settle();
+    EXPECT_THAT(placed(), testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                               "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup"));
+    turn();
+    EXPECT_THAT(placed(), testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                               "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup"));
+
+    chooseVehicle("Camioneta KLM 482");
+    EXPECT_THAT(placed(),
+                testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup", "ParkingOnceGroup",
+                                     "CloseDoorsGroup", "HornAndBlinkersGroup", "SpeedAlertOnceGroup"));
+}
+
 } // namespace
 } // namespace nexavo
