@@ -288,13 +288,13 @@ TEST_F(CommandButtonsTest, TheSharedPlacesFollowWhatTheSelectedVehicleAllows)
                 testing::ElementsAre("OpenDoorsGroup-", "RemoteDisarmGroup-", "ParkingOnceGroup-",
                                      "CloseDoorsGroup-", "HornAndBlinkersGroup-", "SpeedAlertOnceGroup-"));
 
+    const auto sedan = testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                            "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup");
     service.release();
     settle();
-    EXPECT_THAT(placed(), testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
-                                               "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup"));
+    EXPECT_THAT(placed(), sedan);
     turn();
-    EXPECT_THAT(placed(), testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
-                                               "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup"));
+    EXPECT_THAT(placed(), sedan);
 
     chooseVehicle("Camioneta KLM 482");
     EXPECT_THAT(placed(),
