@@ -118,6 +118,37 @@ TEST_F(CommandButtonsTest, ALimitIsShownAndTypedInMilesAndSentInKilometres)
     EXPECT_EQ(callsOf("SetSpeedAlertOnce"), Value::Array{Value::array({Value::array({701}), 96, true})});
 }
 
+TEST_F(CommandButtonsTest, AnAlertIsNotSwitchedOnWithoutASpeed)
+{
+    const struct
+    {
+        int vehicleId;
+        const char* button;
+        const char* operation;
+    } buttons[] = {{501, "SpeedAlertOnceGroup", "SetSpeedAlertOnce"},
+                   {502, "SpeedingAlertGroup", "SetSpeedingAlert"}};
+    openCommands();
+    for (const auto& each : buttons) {
+        SCOPED_TRACE(each.button);
+        if (each.vehicleId != 501)
+            chooseVehicle(vehicle(each.vehicleId).name);
+        tap(each.button);
+        enter("txtSpeedInput", "");
+        tap("cmdButtonEnable");
+        EXPECT_TRUE(isShown("txtSpeedInput")) << "the dialog waits for a speed";
+        advance(Delivery + 4s);
+        EXPECT_EQ(countOf(each.operation), 0);
+        EXPECT_EQ(badgeOf(each.button), QString());
+        EXPECT_EQ(resultLine(), QString());
+
+        type("60");
+        tap("cmdButtonEnable");
+        EXPECT_EQ(callsOf(each.operation),
+                  Value::Array{Value::array({Value::array({each.vehicleId}), 60, true})});
+        advance(Delivery + 4s);
+    }
+}
+
 TEST_F(CommandButtonsTest, CommandsWaitTheirTurnOnceEachAndKeepTheirVehicle)
 {
     openCommands();
@@ -154,6 +185,29 @@ TEST_F(CommandButtonsTest, AVehicleOutOfCoverageEndsInAFailure)
     advance(1s);
     EXPECT_EQ(badgeOf("CloseDoorsGroup"), "error");
     EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + "Furgón AB 512 CD");
+}
+
+TEST_F(CommandButtonsTest, ABadgeShowsOnlyWithTheVehicleWhoseCommandItReports)
+{
+    const QString other = "Camioneta KLM 482";
+    const QString furgon = "Furgón AB 512 CD";
+    openCommands("ana", 503);
+    send("CloseDoorsGroup");
+    send("OpenDoorsGroup");
+    tap("btnMain");
+    chooseVehicle(other);
+    tap("CmdToCarGroup");
+    EXPECT_THAT(findAll("IconProcesAction"), testing::IsEmpty()) << "while under way";
+    tap("btnMain");
+
+    advance(9min);
+    EXPECT_EQ(badgeOf("GpOpenDoors"), QString()) << "once failed";
+    chooseVehicle(furgon);
+    EXPECT_EQ(badgeOf("GpOpenDoors"), "error");
+    tap("CmdToCarGroup");
+    EXPECT_EQ(badgeOf("CloseDoorsGroup"), "error");
+    EXPECT_EQ(badgeOf("OpenDoorsGroup"), "error");
+    EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + furgon);
 }
 
 TEST_F(CommandButtonsTest, ACommandThatStillWaitsAtTheSignOutIsNeverSent)
@@ -208,6 +262,44 @@ TEST_F(CommandButtonsTest, TurningThePhonePutsTheButtonsInOneRow)
     EXPECT_TRUE(areLevel());
     tap("cmdButtonYES");
     EXPECT_EQ(badgeOf("groupFirst/CloseDoorsGroup"), "incourse");
+}
+
+TEST_F(CommandButtonsTest, TheSharedPlacesFollowWhatTheSelectedVehicleAllows)
+{
+    const auto placed = [this] {
+        QStringList names;
+        for (const char* name : {"groupFirst", "groupSecond"}) {
+            const QQuickItem* row = find(name);
+            for (const QQuickItem* slot :
+                 row ? row->childItems().front()->childItems() : QList<QQuickItem*>()) {
+                if (slot->objectName().endsWith(u"Group"))
+                    names << slot->objectName() +
+                                 (item(slot->objectName() + "/ActionButton").isEnabled() ? "" : "-");
+            }
+        }
+        return names;
+    };
+    rememberUser("ana", 502);
+    launch();
+    service.script("GetUserDeviceShort", Answer::hold());
+    submitCredentials("ana", "ana-2026");
+    tap("CmdToCarGroup");
+    EXPECT_THAT(placed(),
+                testing::ElementsAre("OpenDoorsGroup-", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                     "CloseDoorsGroup-", "HornAndBlinkersGroup-", "SpeedAlertOnceGroup-"));
+
+    const auto sedan = testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup-", "ParkingOnceGroup-",
+                                            "CloseDoorsGroup", "HornGroup", "SpeedingAlertGroup");
+    service.release();
+    settle();
+    EXPECT_THAT(placed(), sedan);
+    turn();
+    EXPECT_THAT(placed(), sedan);
+
+    chooseVehicle("Camioneta KLM 482");
+    EXPECT_THAT(placed(),
+                testing::ElementsAre("OpenDoorsGroup", "RemoteDisarmGroup", "ParkingOnceGroup",
+                                     "CloseDoorsGroup", "HornAndBlinkersGroup", "SpeedAlertOnceGroup"));
 }
 
 } // namespace

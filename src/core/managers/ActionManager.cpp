@@ -12,12 +12,17 @@ Field<QString>& badgeOf(const ActionRequest& request)
     return (*Model::instance()._actionsProcess).*QueuedAction::withId(request.actionId)->badge;
 }
 
+void showBadgeOf(const ActionRequest& request, const QString& status)
+{
+    ActionManager::showBadge(request.actionId, *request.device, status);
+}
+
 /// Cleared first, so that watchers hear of a result that equals the one before.
 void showFinalBadge(const ActionRequest& request)
 {
     badgeOf(request) = QString();
-    badgeOf(request) =
-        request.pending == EActionInProcessType::OK ? EStatusAction::StatusOk : EStatusAction::StatusError;
+    showBadgeOf(request, request.pending == EActionInProcessType::OK ? EStatusAction::StatusOk
+                                                                     : EStatusAction::StatusError);
 }
 
 /// Doors unlock has a button of its own on the main menu, and so stays out of the badge of the batch.
@@ -30,8 +35,10 @@ bool countsForBatch(const ActionRequest& request)
 void showWaitingTwin(const ActionRequest& finished)
 {
     const auto isTwin = [&](const Ref<ActionRequest>& other) { return other->actionId == finished.actionId; };
-    if (finished.pending == EActionInProcessType::OK && ActionManager::addActionsArray.find(isTwin))
-        badgeOf(finished) = EStatusAction::StatusWait;
+    if (finished.pending != EActionInProcessType::OK)
+        return;
+    if (const Ref<ActionRequest> twin = ActionManager::addActionsArray.find(isTwin))
+        showBadgeOf(*twin, EStatusAction::StatusWait);
 }
 
 void clearBadges()
@@ -122,7 +129,7 @@ void ActionManager::executeCommandActions()
 
 void ActionManager::executePendingAction(const ActionRequest& request)
 {
-    badgeOf(request) = EStatusAction::StatusInProgress;
+    showBadgeOf(request, EStatusAction::StatusInProgress);
 }
 
 void ActionManager::addPendingActionMessage(const MessageIds& messages, const Ref<ActionRequest>& request)
@@ -233,6 +240,15 @@ void ActionManager::deleteOKorBadStatus()
             endBatch();
     }
     executeCommandActions();
+}
+
+void ActionManager::showBadge(int actionId, const DeviceVO& vehicle, const QString& status)
+{
+    ActionProcessVO& badges = *Model::instance()._actionsProcess;
+    ActionProcessVO::Vehicles vehicles = badges.vehicleOfBadge;
+    vehicles.insert(actionId, vehicle.Id);
+    badges.vehicleOfBadge = vehicles;
+    badges.*QueuedAction::withId(actionId)->badge = status;
 }
 
 void ActionManager::clearEndedBatch()

@@ -63,6 +63,8 @@ public:
     /// Fails the head, whose send has come to nothing, without touching the result line.
     static void updateStatusAddActionArray();
 
+    /// Shows `status` as the badge of a queued action, for the command sent to `vehicle`.
+    static void showBadge(int actionId, const DeviceVO& vehicle, const QString& status);
     /// Clears the line and the badges of a batch that has ended.
     static void clearEndedBatch();
     /// Forgets every command and badge.

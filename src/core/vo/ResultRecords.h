@@ -45,6 +45,8 @@ class ActionProcessVO : public Record
     Q_OBJECT
 
 public:
+    using Vehicles = QHash<int, double>;
+
     NX_FIELD(QString, actionDoorLock)
     NX_FIELD(QString, actionDoorUnlock)
     NX_FIELD(QString, actionHornAndBkliners)
@@ -58,6 +60,10 @@ public:
     NX_FIELD(QString, actionSendGps)
     NX_FIELD(QString, actionHorn)
     NX_FIELD(QString, actionSpeedingAlert)
+
+    /// For each queued action, by its id, the vehicle whose command its badge reports. It is no field of the
+    /// record: it crosses no wire and is stored nowhere.
+    NX_FIELD_MEMBER(Vehicles, vehicleOfBadge)
 };
 
 using Badge = Field<QString> ActionProcessVO::*;

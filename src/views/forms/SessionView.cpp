@@ -13,7 +13,10 @@ void SessionView::initialize()
 void ButtonGridView::initialize()
 {
     SessionView::initialize();
-    m_turn = Stage::current().landscape.follow([this](bool) { redistributeComponents(); });
+    redistributeComponents();
+    const Stage& stage = Stage::current();
+    for (const Field<int>* side : {&stage.width, &stage.height})
+        m_resize += side->watch([this] { redistributeLater(); });
 }
 
 void ButtonGridView::redistributeComponents()
@@ -22,6 +25,16 @@ void ButtonGridView::redistributeComponents()
     const qsizetype inFirstRow = Stage::current().landscape ? all.size() : all.size() / 2;
     groupFirst = all.first(inFirstRow);
     groupSecond = all.sliced(inFirstRow);
+}
+
+void ButtonGridView::redistributeLater()
+{
+    if (std::exchange(m_isRedistributionDue, true))
+        return;
+    callLater([this] {
+        m_isRedistributionDue = false;
+        redistributeComponents();
+    });
 }
 
 } // namespace nexavo

@@ -46,9 +46,12 @@ public:
 protected:
     [[nodiscard]] virtual QVariantList placedButtons() = 0;
     void redistributeComponents();
+    /// Once, before the next frame, when the layout has settled; on a turn the rows change with it.
+    void redistributeLater();
 
 private:
-    Watcher m_turn;
+    bool m_isRedistributionDue = false;
+    Watchers m_resize;
 };
 
 } // namespace nexavo

@@ -11,6 +11,15 @@ ButtonActionsComponent* either(ButtonActionsComponent& usual, ButtonActionsCompo
 
 } // namespace
 
+void commandstoCar::initialize()
+{
+    ButtonGridView::initialize();
+    // The vehicle list may come, or the selection change, while the screen is shown.
+    for (const Field<bool>* shared : {&_model.HornAction, &_model.HornAndBlinkersAction,
+                                      &_model.SpeedingAlertAction, &_model.SpeedAlertOnceAction})
+        m_capabilities += shared->watch([this] { redistributeLater(); });
+}
+
 QVariantList commandstoCar::placedButtons()
 {
     return buttonList({&OpenDoorsGroup, &RemoteDisarmGroup, &ParkingOnceGroup, &CloseDoorsGroup,

@@ -14,6 +14,7 @@ class commandstoCar : public nexavo::ButtonGridView
     QML_UNCREATABLE("The navigator makes screens")
 
 public:
+    void initialize() override;
     void deactivate() override { ButtonActionsComponent::cleanButtonsActions(); }
 
     NX_FIELD(nexavo::ResultStrip*, headerResults, new resultsActions(this))
@@ -29,6 +30,7 @@ private:
     buttons::HornAndBlinkerCommand HornAndBlinkersGroup{"HornAndBlinkersGroup"};
     buttons::SpeedingAlertCommand SpeedingAlertGroup{"SpeedingAlertGroup"};
     buttons::SpeedAlertOnceCommand SpeedAlertOnceGroup{"SpeedAlertOnceGroup"};
+    Watchers m_capabilities;
 };
 
 } // namespace nexavo

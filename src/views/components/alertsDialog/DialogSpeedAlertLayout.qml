@@ -68,6 +68,7 @@ DialogFrame {
         FormButton {
             objectName: "cmdButtonEnable"
             primary: true
+            enabled: root.host.canEnable
             text: qsTrId("CommandsToCar.Action.Button.Enable")
             onClicked: root.host.enable()
         }

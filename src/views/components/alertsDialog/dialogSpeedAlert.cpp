@@ -35,6 +35,8 @@ void dialogSpeedAlert::step(int by)
 
 void dialogSpeedAlert::enable()
 {
+    if (!canEnable)
+        return;
     valueTextInput = speedText;
     answer(EStatusOperation::BUTTONENABLE, true);
 }

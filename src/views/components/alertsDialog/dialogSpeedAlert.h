@@ -19,6 +19,8 @@ public:
 
     /// What the speed field shows.
     NX_FIELD(QString, speedText)
+    /// A speed has been given. An alert with none would be one at 0, raised by any drive.
+    NX_FIELD(bool, canEnable)
     NX_FIELD(QString, unitText)
     /// The speed at the moment Enable or Disable was pressed.
     NX_FIELD(QString, valueTextInput)
@@ -32,6 +34,7 @@ public:
 private:
     void step(int by);
 
+    Watcher m_given = speedText.watch([this](const QString& text) { canEnable = !text.trimmed().isEmpty(); });
     Watcher m_turn;
 };
 
