@@ -128,6 +128,13 @@ TEST_F(DestinationTest, AWebResultIsShownOnTheMapSentFromThereAndFoundAgainOnRet
     EXPECT_EQ(textOf("txtdirection"), "del oro");
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(item("btnGMProvider").property("selected").toBool());
+    EXPECT_FALSE(isShown("lblResultsActionsSingle"));
+
+    tapText("CO,Bogotá,Carrera 6,15-88");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    EXPECT_TRUE(isShown("lblResultsActionsSingle")) << "the map shows the line of the finished send";
+    EXPECT_TRUE(textOf("lblResultsActionsSingle").startsWith(label("sendRouteFavorite.MessageActionSend")));
+    EXPECT_FALSE(isShown("biActionsProgressSingle"));
 }
 
 TEST_F(DestinationTest, EveryWebSearchEnds)
