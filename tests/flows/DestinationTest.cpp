@@ -85,13 +85,23 @@ TEST_F(DestinationTest, WithoutAFixBothProvidersSearchAroundTheVehicle)
     const GeoPoint at = model.lastPosforGeolocalizationbyDeviceId->point();
     tap("sendGPSGroup");
     expectNotice("sendRouteFavorite.noSupportGPS.Info");
+    // The busy picture stays until the answer, although no fix was waited for.
+    const auto expectBusyUntilAnswered = [this] {
+        EXPECT_TRUE(isShown("_btnIconSearch") && !isEnabled("btnSearch"));
+        advance(5s);
+        EXPECT_FALSE(isShown("_btnIconSearch"));
+    };
+    service.script("GetGeocodingNearLatitudeAndLongitude", Answer::late(5s));
     search("parque");
+    expectBusyUntilAnswered();
     EXPECT_THAT(callsOf("GetGeocodingNearLatitudeAndLongitude"),
                 ElementsAre(Value::array({"parque", at.latitude, at.longitude})));
 
     tap("btnGMProvider");
     EXPECT_EQ(rows(), 0);
+    service.script(StandIn::PlacesPath, Answer::late(5s));
     tap("btnSearch");
+    expectBusyUntilAnswered();
     const standin::Request request = service.received(StandIn::PlacesPath).last().request;
     EXPECT_EQ(request.field("name"), "parque");
     EXPECT_EQ(request.field("location").section(u',', 0, 0).toDouble(), at.latitude);
