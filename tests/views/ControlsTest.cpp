@@ -161,6 +161,12 @@ TEST_F(ControlsTest, AnAlertRowTellsATapOnItsBoxFromATapOnItsText)
 
     alert->ReadAcknowledgment = false;
     EXPECT_FALSE(item("knowAlerts").property("checked").toBool());
+    alert->Label = "Exceso";
+    alert->DeviceName = "Furgón";
+    row.alert = alert.get();
+    EXPECT_EQ(textOf("alertDescription"), "Exceso")
+        << "a record given again shows its fields as they are now";
+    EXPECT_EQ(textOf("alertDeviceName"), "Furgón");
 }
 
 TEST_F(ControlsTest, AButtonsLabelTakesTheColourOfItsState)
