@@ -281,5 +281,37 @@ TEST_F(DestinationTest, TheDemoSearchesTheWebAndConfirmsItsOwnSend)
     EXPECT_EQ(countOf("SendPNDNavigationCommand"), 0);
 }
 
+TEST_F(DestinationTest, WithNoNetworkAtAllTheDemoOffersTheStreetsOfItsDriveAndSendsOne)
+{
+    setOnline(false);
+    enterDemo();
+    openSearch();
+    search("carrera 7");
+    EXPECT_TRUE(toast().isNull());
+    ASSERT_EQ(rows(), 1);
+    tapText("Carrera 7 # 74-2 Bogotá, Cundinamarca, Colombia");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    tap("btnSendtoGPS");
+    advance(8s);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(model._actionsProcess->actionSendGps(), EStatusAction::StatusOk);
+
+    tap("btnMain");
+    const std::pair<const char*, int> searches[] = {{"CALLE 81", 2}, {"Bogota", 11}, {"museo", 11}};
+    for (const auto& [text, found] : searches) {
+        search(text);
+        EXPECT_EQ(rows(), found) << text;
+    }
+    setOnline(true);
+    service.script(StandIn::PlacesPath, Answer::drop(), StandIn::Always);
+    search("calle 76 # 9");
+    ASSERT_EQ(rows(), 1);
+    tapText("Calle 76 # 9-2 Bogotá, Cundinamarca, Colombia");
+    tap("btnSendtoGPS");
+    advance(8s);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(countOf("SendPNDNavigationCommand"), 0);
+}
+
 } // namespace
 } // namespace nexavo
