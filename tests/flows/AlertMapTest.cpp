@@ -1,4 +1,5 @@
 #include "flows/MapFlow.h"
+#include "views/components/header/HeaderAlerts.h"
 
 namespace nexavo {
 namespace {
@@ -51,9 +52,12 @@ TEST_F(AlertMapTest, AcknowledgesOneAfterAnotherWithoutWaitingForThePolls)
     signInAs();
     service.script("UpdateIncomingReadAcknowledgment", Answer::late(5s), 3);
     openFromHeader("Velocidad");
+    const Ref<AlertList> browsed = model.tempAlertsSelected;
     tap("btnAcknowledge");
     EXPECT_EQ(textOf("lblObservacion"), "Alerta Estacionado");
     EXPECT_FALSE(isEnabled("btnNext"));
+    EXPECT_NE(model.tempAlertsSelected(), browsed) << "the list is made again from the vehicle's alerts";
+    EXPECT_EQ(model.tempAlertsSelected->items(), alertsOfSelectedVehicle());
     tap("btnBack");
     tap("btnAcknowledge");
     EXPECT_EQ(textOf("lblObservacion"), "Alerta Estacionado");

@@ -233,10 +233,21 @@ TEST_F(AlertsTest, DeleteSendsWhatWasTickedEvenAcrossAPoll)
     service.script(Acknowledgment, Answer::status(500));
     tap("btnDeleteAlerts");
     EXPECT_EQ(ticks(), "x-x-");
+    const auto expectBoxUnticked = [this] {
+        EXPECT_TRUE(isShown("chkselectedAlerts"));
+        EXPECT_FALSE(item("chkselectedAlerts").property("checked").toBool());
+    };
+    expectBoxUnticked();
     poll();
     tap("btnDeleteAlerts");
     EXPECT_EQ(callsOf(Acknowledgment), Value::Array(2, Value::array({Value::array({7002, 7004})})));
     EXPECT_EQ(ticks(), "--");
+
+    tap("chkselectedAlerts");
+    service.script(Acknowledgment, Answer::late(5s));
+    tap("btnDeleteAlerts");
+    EXPECT_EQ(ticks(), "xx");
+    expectBoxUnticked();
 }
 
 TEST_F(AlertsTest, ARowOpensItsAlertAndLeavingClearsTheTicks)

@@ -85,13 +85,23 @@ TEST_F(DestinationTest, WithoutAFixBothProvidersSearchAroundTheVehicle)
     const GeoPoint at = model.lastPosforGeolocalizationbyDeviceId->point();
     tap("sendGPSGroup");
     expectNotice("sendRouteFavorite.noSupportGPS.Info");
+    // The busy picture stays until the answer, although no fix was waited for.
+    const auto expectBusyUntilAnswered = [this] {
+        EXPECT_TRUE(isShown("_btnIconSearch") && !isEnabled("btnSearch"));
+        advance(5s);
+        EXPECT_FALSE(isShown("_btnIconSearch"));
+    };
+    service.script("GetGeocodingNearLatitudeAndLongitude", Answer::late(5s));
     search("parque");
+    expectBusyUntilAnswered();
     EXPECT_THAT(callsOf("GetGeocodingNearLatitudeAndLongitude"),
                 ElementsAre(Value::array({"parque", at.latitude, at.longitude})));
 
     tap("btnGMProvider");
     EXPECT_EQ(rows(), 0);
+    service.script(StandIn::PlacesPath, Answer::late(5s));
     tap("btnSearch");
+    expectBusyUntilAnswered();
     const standin::Request request = service.received(StandIn::PlacesPath).last().request;
     EXPECT_EQ(request.field("name"), "parque");
     EXPECT_EQ(request.field("location").section(u',', 0, 0).toDouble(), at.latitude);
@@ -128,6 +138,13 @@ TEST_F(DestinationTest, AWebResultIsShownOnTheMapSentFromThereAndFoundAgainOnRet
     EXPECT_EQ(textOf("txtdirection"), "del oro");
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(item("btnGMProvider").property("selected").toBool());
+    EXPECT_FALSE(isShown("lblResultsActionsSingle"));
+
+    tapText("CO,Bogotá,Carrera 6,15-88");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    EXPECT_TRUE(isShown("lblResultsActionsSingle")) << "the map shows the line of the finished send";
+    EXPECT_TRUE(textOf("lblResultsActionsSingle").startsWith(label("sendRouteFavorite.MessageActionSend")));
+    EXPECT_FALSE(isShown("biActionsProgressSingle"));
 }
 
 TEST_F(DestinationTest, EveryWebSearchEnds)
@@ -258,6 +275,38 @@ TEST_F(DestinationTest, TheDemoSearchesTheWebAndConfirmsItsOwnSend)
     search("del oro");
     EXPECT_FALSE(isEnabled("btnGMProvider"));
     tapText("Museo del Oro ( Carrera 6 15-88, Bogotá ) ");
+    tap("btnSendtoGPS");
+    advance(8s);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(countOf("SendPNDNavigationCommand"), 0);
+}
+
+TEST_F(DestinationTest, WithNoNetworkAtAllTheDemoOffersTheStreetsOfItsDriveAndSendsOne)
+{
+    setOnline(false);
+    enterDemo();
+    openSearch();
+    search("carrera 7");
+    EXPECT_TRUE(toast().isNull());
+    ASSERT_EQ(rows(), 1);
+    tapText("Carrera 7 # 74-2 Bogotá, Cundinamarca, Colombia");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    tap("btnSendtoGPS");
+    advance(8s);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(model._actionsProcess->actionSendGps(), EStatusAction::StatusOk);
+
+    tap("btnMain");
+    const std::pair<const char*, int> searches[] = {{"CALLE 81", 2}, {"Bogota", 11}, {"museo", 11}};
+    for (const auto& [text, found] : searches) {
+        search(text);
+        EXPECT_EQ(rows(), found) << text;
+    }
+    setOnline(true);
+    service.script(StandIn::PlacesPath, Answer::drop(), StandIn::Always);
+    search("calle 76 # 9");
+    ASSERT_EQ(rows(), 1);
+    tapText("Calle 76 # 9-2 Bogotá, Cundinamarca, Colombia");
     tap("btnSendtoGPS");
     advance(8s);
     acknowledge("sendRouteFavorite.SendedGPS");

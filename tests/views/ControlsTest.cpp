@@ -159,8 +159,20 @@ TEST_F(ControlsTest, AnAlertRowTellsATapOnItsBoxFromATapOnItsText)
     EXPECT_FALSE(model._isClickOnlyAlert());
     EXPECT_EQ(ticks.size(), 1);
 
+    // Beside the texts as on them: a tap that misses the box opens the alert, whatever the tap before it.
+    tap("knowAlerts");
+    tapAt(row.mapToScene({item("alertDeviceName").x() + 4, 2}).toPoint());
+    EXPECT_FALSE(model._isClickOnlyAlert());
+    EXPECT_EQ(ticks.size(), 2);
+
     alert->ReadAcknowledgment = false;
     EXPECT_FALSE(item("knowAlerts").property("checked").toBool());
+    alert->Label = "Exceso";
+    alert->DeviceName = "Furgón";
+    row.alert = alert.get();
+    EXPECT_EQ(textOf("alertDescription"), "Exceso")
+        << "a record given again shows its fields as they are now";
+    EXPECT_EQ(textOf("alertDeviceName"), "Furgón");
 }
 
 TEST_F(ControlsTest, AButtonsLabelTakesTheColourOfItsState)

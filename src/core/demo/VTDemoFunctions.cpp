@@ -196,6 +196,35 @@ Ref<AlertList> VTDemoFunctions::justAletsToShow()
     return unread;
 }
 
+QList<Ref<Record>> VTDemoFunctions::placesNamed(const QString& text)
+{
+    // Without case and accents, as someone types who has no keyboard for them.
+    const auto folded = [](const QString& words) {
+        QString bare = words.normalized(QString::NormalizationForm_D);
+        bare.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        return bare.simplified().toCaseFolded();
+    };
+    const QString wanted = folded(text);
+    QList<Ref<Record>> all;
+    QList<Ref<Record>> named;
+    QSet<QString> seen;
+    for (const Ref<IncomingMessageStatusVO>& position : *incomingsFromDB) {
+        const QString address = position->Address().trimmed();
+        if (address.isEmpty() || seen.contains(address))
+            continue;
+        seen.insert(address);
+        const auto place = std::make_shared<PlacesGoogleVO>();
+        place->NameGeocode = address;
+        place->Latitude = position->Latitude;
+        place->Longitude = position->Longitude;
+        place->Reference = "";
+        all.append(place);
+        if (folded(address).contains(wanted))
+            named.append(place);
+    }
+    return named.isEmpty() ? all : named;
+}
+
 Ref<RecordList<OutgoingMsgStatusVO>> VTDemoFunctions::SetOutgoingMessages()
 {
     return listFrom<OutgoingMsgStatusVO>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/vo/MapRecords.h"
 #include "core/vo/MessageRecords.h"
 #include "core/vo/VehicleRecords.h"
 #include "runtime/time/Clock.h"
@@ -59,6 +60,9 @@ public:
     /// Copies of the unread alerts.
     static Ref<AlertList> justAletsToShow();
     static Ref<PositionList> followmeArray() { return incomingsFromDB; }
+    /// The streets of the demo's drive whose address holds the text, or all of them when none does: what the
+    /// demo offers where the web cannot answer.
+    static QList<Ref<Record>> placesNamed(const QString& text);
     static Ref<RecordList<OutgoingMsgStatusVO>> SetOutgoingMessages();
     static void SetLastPosforGeolocalizationbyDevice();
     static void SetTrackDeviceActionExProgressVO();

@@ -80,6 +80,9 @@ void activeAlertsForm::deleteTicked()
         return Toast::notice("activeAlerts.SelectToDelete.Alert", 2s);
     _model._isExecuteDeleteAlerts = false;
     UpdateIncomingReadAcknowledgmentEvent(ids).dispatch();
+    // The box starts afresh, while the rows keep their ticks until the poll after the answer takes them away.
+    allTicked = false;
+    partlyTicked = false;
 }
 
 } // namespace nexavo

@@ -32,16 +32,34 @@ AlertRenderer::AlertRenderer(QQuickItem* parent) : QQuickItem(parent)
     connect(this, &AlertRenderer::alertChanged, this, &AlertRenderer::fill);
 }
 
+// A list that is set again gives its rows their records again, and QML passes on no write of the same record;
+// so the row follows the fields that it shows, and one changed in place shows at once.
 void AlertRenderer::fill()
 {
     m_record = qobject_cast<DeviceAlertMobileVO*>(alert());
+    m_fields.clear();
+    showFields();
+    if (!m_record)
+        return;
+    const auto refill = [this] { showFields(); };
+    m_fields += m_record->Label.watch(refill);
+    m_fields += m_record->EventId.watch(refill);
+    m_fields += m_record->DeviceName.watch(refill);
+    m_fields += m_record->CreatedStr.watch(refill);
+    m_fields += m_record->Level.watch(refill);
+    m_fields += m_record->ReadAcknowledgment.mirror(ticked);
+}
+
+void AlertRenderer::showFields()
+{
     const DeviceAlertMobileVO blank;
     const DeviceAlertMobileVO& shown = m_record ? *m_record : blank;
     alertDescription = alertTitle(shown);
     alertDeviceName = shown.DeviceName;
     alertCreateDate = shown.CreatedStr;
     alertLevelIcon = levelPicture(shown.Level);
-    m_tick = shown.ReadAcknowledgment.mirror(ticked);
+    if (!m_record)
+        ticked = false;
 }
 
 void AlertRenderer::knowAlerts_clickHandler()

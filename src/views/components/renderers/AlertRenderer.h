@@ -39,9 +39,10 @@ public:
 
 private:
     void fill();
+    void showFields();
 
     QPointer<DeviceAlertMobileVO> m_record;
-    Watcher m_tick;
+    Watchers m_fields;
 };
 
 } // namespace nexavo

@@ -1,6 +1,7 @@
 #include "views/forms/destinations/DestinationSearch.h"
 
 #include "core/control/RequestEvents.h"
+#include "core/demo/VTDemoFunctions.h"
 #include "core/settings/Stores.h"
 #include "runtime/device/Device.h"
 #include "runtime/http/Http.h"
@@ -99,7 +100,7 @@ void DestinationSearch::getPointsGeolocalizationGoogle(const QString& text)
     begin();
     withPhoneFix([this, text](std::optional<GeoPoint> fix) {
         const GeoPoint centre = fix.value_or(centreAt(_model.lastPosforGeolocalizationbyDeviceId));
-        askWeb(WebSearch::placesAddress(text, centre, fix.has_value()), WebSearch::parseJSONPlaces,
+        askWeb(WebSearch::placesAddress(text, centre, fix.has_value()), text, WebSearch::parseJSONPlaces,
                [this](QList<Ref<Record>> found) {
                    const auto seeMore = std::make_shared<PlacesGoogleVO>();
                    seeMore->NameGeocode = label("SendRouteFavorite.SeeMore");
@@ -112,29 +113,32 @@ void DestinationSearch::nueva_busqueda(const QString& text)
 {
     begin();
     rows = nullptr;
-    askWeb(WebSearch::geocodingAddress(text), WebSearch::parseXMLG, [this](const QList<Ref<Record>>& found) {
-        if (found.isEmpty())
-            Toast::notice("sendRouteFavorite.GooglePlaces.noResult", NoticeTime);
-        end(found);
-    });
+    askWeb(WebSearch::geocodingAddress(text), text, WebSearch::parseXMLG,
+           [this](const QList<Ref<Record>>& found) {
+               if (found.isEmpty())
+                   Toast::notice("sendRouteFavorite.GooglePlaces.noResult", NoticeTime);
+               end(found);
+           });
 }
 
-void DestinationSearch::askWeb(const QString& address,
+void DestinationSearch::askWeb(const QString& address, const QString& text,
                                std::optional<WebSearch::Answer> (*parse)(const QByteArray&),
                                std::function<void(QList<Ref<Record>>)> answered)
 {
-    m_pending =
-        http::get(address, [this, parse, answered = std::move(answered)](const http::Response& response) {
-            const std::optional<WebSearch::Answer> answer =
-                response.ok() ? parse(response.body) : std::nullopt;
-            if (!answer) {
-                Toast::notice("sendRouteFavorite.googleServiceNoAvailable", NoticeTime);
-                return end({});
-            }
-            if (answer->status == EGoogleGeoStatus::STATUS_OVER_QUERY_LIMIT)
-                Toast::notice("sendRouteFavorite.GooglePlaces.OverQuery", NoticeTime);
-            answered({answer->rows.begin(), answer->rows.end()});
-        });
+    m_pending = http::get(address, [this, text, parse,
+                                    answered = std::move(answered)](const http::Response& response) {
+        const std::optional<WebSearch::Answer> answer = response.ok() ? parse(response.body) : std::nullopt;
+        // The demo works with no network at all, and a destination from its own drive can be sent.
+        if (!answer && VTDemoFunctions::isDemoActive())
+            return end(VTDemoFunctions::placesNamed(text));
+        if (!answer) {
+            Toast::notice("sendRouteFavorite.googleServiceNoAvailable", NoticeTime);
+            return end({});
+        }
+        if (answer->status == EGoogleGeoStatus::STATUS_OVER_QUERY_LIMIT)
+            Toast::notice("sendRouteFavorite.GooglePlaces.OverQuery", NoticeTime);
+        answered({answer->rows.begin(), answer->rows.end()});
+    });
 }
 
 // It is the only row without coordinates.

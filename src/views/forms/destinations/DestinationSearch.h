@@ -37,7 +37,9 @@ private:
     void lstPointDirections_changeHandler();
     /// Calls `search` with the phone's first fix, or at once with nothing where the phone gives none.
     void withPhoneFix(const std::function<void(std::optional<GeoPoint>)>& search);
-    void askWeb(const QString& address, std::optional<WebSearch::Answer> (*parse)(const QByteArray&),
+    /// `text` is what the user typed, for the demo to answer when the web cannot.
+    void askWeb(const QString& address, const QString& text,
+                std::optional<WebSearch::Answer> (*parse)(const QByteArray&),
                 std::function<void(QList<Ref<Record>>)> answered);
 
     Model& _model = Model::instance();

@@ -4,6 +4,7 @@
 #include "core/util/VTStrings.h"
 #include "runtime/ui/Labels.h"
 #include "runtime/ui/Stage.h"
+#include "views/components/header/HeaderAlerts.h"
 #include "views/components/renderers/AlertRenderer.h"
 
 namespace nexavo {
@@ -89,6 +90,11 @@ void mapsContainerAlertsMaps::acknowledge()
         back();
     else
         navigator().popView();
+
+    // The selected vehicle's alerts as they stand, the acknowledged one still among them until the next poll.
+    // The all-vehicles entry has none of its own, and keeps the list that the header gave it.
+    if (!isAllVehicles(_model.selectedDeviceVO))
+        _model.tempAlertsSelected = AlertList::make(alertsOfSelectedVehicle());
 }
 
 void mapsContainerAlertsMaps::showAlert()
