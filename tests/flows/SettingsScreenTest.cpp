@@ -135,6 +135,28 @@ TEST_F(SettingsScreenTest, ThePhonesPositionPreselectsTheCountryButNotOverSavedS
     EXPECT_EQ(textOf("cmbCountry"), "Colombia");
 }
 
+TEST_F(SettingsScreenTest, ASensorThatCannotBeSetUpIsToldInTheMiddleForTenSeconds)
+{
+    phone.hasSensor = true;
+    phone.sensorFails = true;
+    openOnFirstUse();
+    EXPECT_EQ(toast(), label("Setup.Toast.RegisterPhoneNumber"));
+    const QPoint middle(Stage::current().width / 2, Stage::current().height / 2);
+    EXPECT_LE((centreOf(item("Toast")) - middle).manhattanLength(), 1);
+    advance(9500ms);
+    EXPECT_EQ(toast(), label("Setup.Toast.RegisterPhoneNumber"));
+    advance(500ms);
+    EXPECT_EQ(toast(), QString());
+
+    // A sensor that merely has no fix yet is no failure.
+    phone.sensorFails = false;
+    fillInSettings("Ecuador");
+    tap("btn_Save");
+    waitOutToasts();
+    tap("btnConfigurations");
+    EXPECT_EQ(toast(), QString());
+}
+
 TEST_F(SettingsScreenTest, EnterWalksThroughTheFieldsToTheCountryWhichTheManualNeeds)
 {
     openOnFirstUse();

@@ -36,7 +36,8 @@ void setupForm::initialize()
 {
     SessionView::initialize();
     headerMain->showsButtons = false;
-    m_country->preselectByPosition([this] { return firstName().isEmpty(); });
+    if (!m_country->preselectByPosition([this] { return firstName().isEmpty(); }))
+        Toast::notice("Setup.Toast.RegisterPhoneNumber", 10s);
     if (!_model._supportGeolocalization)
         Toast::notice("Setup.Toast.GeolocationNoSuported", 5s);
 
