@@ -89,10 +89,17 @@ TEST_F(SettingsScreenTest, ASaveThatFailsSaysSoAndClaimsNothing)
     acknowledge("Setup.Alert.InsufficientData.Message");
     EXPECT_EQ(screen(), "setupForm");
     EXPECT_FALSE(VerificaSesion::store().value(VerificaSesion::Validate).isTruthy());
+    for (const KeyValueStore* store : {&Datos::store(), &Setup::store()})
+        EXPECT_FALSE(store->value(Setup::DataExist).isTruthy());
+    for (const QLatin1StringView key :
+         {Datos::PhoneNumberUser, Datos::PhonePrefixCountry, Datos::ContacttoAsistence})
+        EXPECT_TRUE(Datos::store().value(key).isNull()) << key.data();
 
     ASSERT_TRUE(QDir().rmdir(databasePath()));
     tap("btn_Save");
     EXPECT_EQ(screen(), "main");
+    EXPECT_EQ(Datos::store().value(Datos::PhonePrefixCountry), "Ecuador");
+    EXPECT_FALSE(Datos::store().value(Datos::ContacttoAsistence).isNull());
 }
 
 TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheNextStart)
