@@ -102,6 +102,23 @@ TEST_F(SettingsScreenTest, ASaveThatFailsSaysSoAndClaimsNothing)
     EXPECT_FALSE(Datos::store().value(Datos::ContacttoAsistence).isNull());
 }
 
+TEST_F(SettingsScreenTest, ThePhoneFieldTakesOnlyWhatAPhoneNumberHolds)
+{
+    openOnFirstUse();
+    fillInSettings("Colombia");
+    const std::pair<const char*, const char*> typings[] = {{"abc3001234567", "3001234567"},
+                                                           {"+57 300-123.4567", "+57 3001234567"},
+                                                           {"57+300", "57300"},
+                                                           {"++57", "+57"}};
+    for (const auto& [typed, kept] : typings) {
+        enter("txt_NumberPhone", typed);
+        EXPECT_EQ(textOf("txt_NumberPhone"), QString(kept)) << typed;
+    }
+    tap("btn_Save");
+    EXPECT_EQ(Datos::store().value(Datos::PhoneNumberUser), "+57");
+    EXPECT_EQ(Setup::store().value(Setup::PhoneNumberUser), "+57");
+}
+
 TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheNextStart)
 {
     const auto chooseEnglishAnd = [this](const char* button) {

@@ -58,6 +58,10 @@ SessionScreen {
                     objectName: "txt_NumberPhone"
                     placeholderText: qsTrId("Setup.PhoneNumber")
                     inputMethodHints: Qt.ImhDialableCharactersOnly
+                    // What the call-back centre can dial: digits and blanks, after an optional "+".
+                    validator: RegularExpressionValidator {
+                        regularExpression: /\+?[0-9 ]*/
+                    }
                     text: root.host.phone
                     onTextEdited: root.host.phone = text
                     onAccepted: root.host.changeFieldCombo()
