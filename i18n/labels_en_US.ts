@@ -217,6 +217,7 @@
     <message id="Setup.Save"><source/><translation>Save</translation></message>
     <message id="Setup.Toast.CompleteData"><source/><translation>Please fill in every field.</translation></message>
     <message id="Setup.Toast.GeolocationNoSuported"><source/><translation>This phone gives no location. Choose your country.</translation></message>
+    <message id="Setup.Toast.RegisterPhoneNumber"><source/><translation>The phone's location could not be used. Choose your country and enter your mobile number.</translation></message>
     <message id="Setup.Toast.SavedData"><source/><translation>Settings saved</translation></message>
     <message id="Setup.UserManual"><source/><translation>User manual</translation></message>
     <message id="Setup.Vibration"><source/><translation>Vibrate on alerts</translation></message>

@@ -217,6 +217,7 @@
     <message id="Setup.Save"><source/><translation>Guardar</translation></message>
     <message id="Setup.Toast.CompleteData"><source/><translation>Completa todos los campos.</translation></message>
     <message id="Setup.Toast.GeolocationNoSuported"><source/><translation>Este teléfono no da su ubicación. Elige tu país.</translation></message>
+    <message id="Setup.Toast.RegisterPhoneNumber"><source/><translation>No pudimos usar la ubicación del teléfono. Elige tu país y escribe tu número de celular.</translation></message>
     <message id="Setup.Toast.SavedData"><source/><translation>Ajustes guardados</translation></message>
     <message id="Setup.UserManual"><source/><translation>Manual de usuario</translation></message>
     <message id="Setup.Vibration"><source/><translation>Vibrar con alertas</translation></message>

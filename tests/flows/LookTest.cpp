@@ -134,5 +134,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + '_' + std::get<1>(info.param);
     });
 
+/// The settings screen's help speaks of the field being filled in, so it must show whole without scrolling,
+/// even where the screen is shortest: on a small iPhone, whose status bar takes 40 pixels of it.
+struct SettingsHelpLookTest : Flow, testing::WithParamInterface<const char*>
+{
+    SettingsHelpLookTest() { phone.facts = {Device::Platform::IOS, {320, 480}, 160}; }
+
+    void expectWholeHelp(const QString& shot)
+    {
+        const QQuickItem& help = item("idGroupObs");
+        const QQuickItem* form = help.parentItem();
+        while (!form->inherits("QQuickFlickable"))
+            form = form->parentItem();
+        const auto sceneRect = [](const QQuickItem& shown) {
+            return shown.mapRectToScene(QRectF({}, shown.size()));
+        };
+        screenshot(shot);
+        EXPECT_TRUE(sceneRect(*form).contains(sceneRect(help))) << shot.toStdString();
+    }
+};
+
+TEST_P(SettingsHelpLookTest, TheHelpShowsWholeOnTheShortestScreen)
+{
+    rememberUser("ana", 501, GetParam());
+    launch();
+    submitCredentials("bruno", "bruno-2026");
+    acceptTerms();
+    for (const char* field : {"", "idVibrations"}) {
+        if (*field)
+            tap(field);
+        for (const char* orientation : {"portrait", "landscape"}) {
+            expectWholeHelp(QStringList{"settings-help", field, orientation, GetParam()}.join(u'-'));
+            turn();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallIPhone, SettingsHelpLookTest, testing::Values("es_ES", "en_US"));
+
 } // namespace
 } // namespace nexavo

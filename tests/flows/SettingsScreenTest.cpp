@@ -89,10 +89,34 @@ TEST_F(SettingsScreenTest, ASaveThatFailsSaysSoAndClaimsNothing)
     acknowledge("Setup.Alert.InsufficientData.Message");
     EXPECT_EQ(screen(), "setupForm");
     EXPECT_FALSE(VerificaSesion::store().value(VerificaSesion::Validate).isTruthy());
+    for (const KeyValueStore* store : {&Datos::store(), &Setup::store()})
+        EXPECT_FALSE(store->value(Setup::DataExist).isTruthy());
+    for (const QLatin1StringView key :
+         {Datos::PhoneNumberUser, Datos::PhonePrefixCountry, Datos::ContacttoAsistence})
+        EXPECT_TRUE(Datos::store().value(key).isNull()) << key.data();
 
     ASSERT_TRUE(QDir().rmdir(databasePath()));
     tap("btn_Save");
     EXPECT_EQ(screen(), "main");
+    EXPECT_EQ(Datos::store().value(Datos::PhonePrefixCountry), "Ecuador");
+    EXPECT_FALSE(Datos::store().value(Datos::ContacttoAsistence).isNull());
+}
+
+TEST_F(SettingsScreenTest, ThePhoneFieldTakesOnlyWhatAPhoneNumberHolds)
+{
+    openOnFirstUse();
+    fillInSettings("Colombia");
+    const std::pair<const char*, const char*> typings[] = {{"abc3001234567", "3001234567"},
+                                                           {"+57 300-123.4567", "+57 3001234567"},
+                                                           {"57+300", "57300"},
+                                                           {"++57", "+57"}};
+    for (const auto& [typed, kept] : typings) {
+        enter("txt_NumberPhone", typed);
+        EXPECT_EQ(textOf("txt_NumberPhone"), QString(kept)) << typed;
+    }
+    tap("btn_Save");
+    EXPECT_EQ(Datos::store().value(Datos::PhoneNumberUser), "+57");
+    EXPECT_EQ(Setup::store().value(Setup::PhoneNumberUser), "+57");
 }
 
 TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheNextStart)
@@ -133,6 +157,28 @@ TEST_F(SettingsScreenTest, ThePhonesPositionPreselectsTheCountryButNotOverSavedS
     tap("btn_Save");
     tap("btnConfigurations");
     EXPECT_EQ(textOf("cmbCountry"), "Colombia");
+}
+
+TEST_F(SettingsScreenTest, ASensorThatCannotBeSetUpIsToldInTheMiddleForTenSeconds)
+{
+    phone.hasSensor = true;
+    phone.sensorFails = true;
+    openOnFirstUse();
+    EXPECT_EQ(toast(), label("Setup.Toast.RegisterPhoneNumber"));
+    const QPoint middle(Stage::current().width / 2, Stage::current().height / 2);
+    EXPECT_LE((centreOf(item("Toast")) - middle).manhattanLength(), 1);
+    advance(9500ms);
+    EXPECT_EQ(toast(), label("Setup.Toast.RegisterPhoneNumber"));
+    advance(500ms);
+    EXPECT_EQ(toast(), QString());
+
+    // A sensor that merely has no fix yet is no failure.
+    phone.sensorFails = false;
+    fillInSettings("Ecuador");
+    tap("btn_Save");
+    waitOutToasts();
+    tap("btnConfigurations");
+    EXPECT_EQ(toast(), QString());
 }
 
 TEST_F(SettingsScreenTest, EnterWalksThroughTheFieldsToTheCountryWhichTheManualNeeds)

@@ -70,6 +70,27 @@ TEST_F(VehicleChoiceTest, BackChoosesNothingEvenAfterATap)
     EXPECT_FALSE(model._isSameVehicle);
 }
 
+TEST_F(VehicleChoiceTest, AnEmptyOrBlankPhoneOrDriverCountsAsNotAssigned)
+{
+    // A phone of blanks would otherwise be offered for a call to "tel:" and nothing else.
+    standin::Account& ana = *service.fleet.account("ana");
+    const std::pair<int, QString> gaps[] = {{502, ""}, {503, "   "}, {504, QString()}};
+    for (const auto& [id, gap] : gaps) {
+        ana.vehicle(id)->phone = gap;
+        ana.vehicle(id)->driver = gap;
+    }
+    signInAs("ana", 501);
+    tap("openDevices");
+    EXPECT_EQ(textOf("bntCallDriver"), QString("+573005550101"));
+    EXPECT_TRUE(isEnabled("bntCallDriver"));
+    for (const char* name : {"Sedán PBC 7310", "Furgón AB 512 CD", "Campero HJT 905"}) {
+        tapText(name);
+        EXPECT_EQ(textOf("bntCallDriver"), " N/A ") << name;
+        EXPECT_FALSE(isEnabled("bntCallDriver")) << name;
+        EXPECT_EQ(textOf("driveNameDevice"), label("Header.Information.Driver") + "  N/A ") << name;
+    }
+}
+
 TEST_F(VehicleChoiceTest, AStolenOrDisabledVehicleOffersNothingAndSaysWhy)
 {
     vehicle(505).status = "Disabled";

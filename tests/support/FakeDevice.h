@@ -13,6 +13,8 @@ public:
     /// Where the phone is. With a sensor but no position, no fix ever comes.
     std::optional<GeoPoint> position;
     bool hasSensor = false;
+    /// The sensor is there but cannot be set up.
+    bool sensorFails = false;
     bool hasNotifications = true;
     bool hasTelephony = true;
 
@@ -42,7 +44,10 @@ public:
     bool isMuted() override { return false; }
     Watcher firstFix(Duration, std::function<void(GeoPoint)> found) override
     {
-        return position ? Clock::current().after(0ms, [found, at = *position] { found(at); }) : Watcher();
+        if (sensorFails)
+            return {};
+        return position ? Clock::current().after(0ms, [found, at = *position] { found(at); })
+                        : Watcher([] {});
     }
 
     void notifyUser(const QString&, const Notification& notification) override

@@ -18,7 +18,8 @@ public:
     [[nodiscard]] virtual bool isSupported() = 0;
     /// The user has denied the app the phone's position.
     [[nodiscard]] virtual bool isMuted() = 0;
-    /// Asks for fixes every `interval` and calls `found` once, later, with the first. It may never come.
+    /// Asks for fixes every `interval` and calls `found` once, later, with the first. It may never come. An
+    /// empty watcher means that the sensor could not be set up or failed at once, and that none will.
     virtual Watcher firstFix(Duration interval, std::function<void(GeoPoint)> found) = 0;
 };
 

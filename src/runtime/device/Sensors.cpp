@@ -64,6 +64,10 @@ Watcher SystemSensor::firstFix(Duration interval, std::function<void(GeoPoint)> 
                      [this](Source::Error error) { m_denied = m_denied || error == Source::AccessError; });
     source->setUpdateInterval(static_cast<int>(interval.count()));
     source->startUpdates();
+    if (source->error() != Source::NoError) {
+        end();
+        return {};
+    }
     return Watcher(end);
 }
 

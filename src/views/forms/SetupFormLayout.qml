@@ -7,6 +7,10 @@ SessionScreen {
 
     required property SetupForm host
     readonly property string focusedControl: Window.activeFocusItem ? Window.activeFocusItem.objectName : ""
+    // Where the screen is too short for the whole form, help included, the room above and below it shrinks.
+    readonly property bool cramped: form.implicitHeight + help.implicitHeight + Theme.gap + 3 * Theme.margin
+                                    + buttons.height > body.height
+    readonly property int edge: cramped ? Theme.gap : Theme.margin
 
     component Group: ColumnLayout {
         Layout.fillWidth: true
@@ -25,10 +29,12 @@ SessionScreen {
 
     ScrollColumn {
         anchors.fill: parent
-        anchors.bottomMargin: buttons.height + Theme.margin
+        anchors.bottomMargin: buttons.height + root.edge
         padding: Theme.margin
+        verticalPadding: root.edge
 
         GridLayout {
+            id: form
             columns: Stage.landscape ? 2 : 1
             columnSpacing: Theme.margin
             rowSpacing: Theme.gap
@@ -58,6 +64,10 @@ SessionScreen {
                     objectName: "txt_NumberPhone"
                     placeholderText: qsTrId("Setup.PhoneNumber")
                     inputMethodHints: Qt.ImhDialableCharactersOnly
+                    // What the call-back centre can dial: digits and blanks, after an optional "+".
+                    validator: RegularExpressionValidator {
+                        regularExpression: /\+?[0-9 ]*/
+                    }
                     text: root.host.phone
                     onTextEdited: root.host.phone = text
                     onAccepted: root.host.changeFieldCombo()
@@ -67,16 +77,26 @@ SessionScreen {
             Group {
                 objectName: "RightGroup"
 
-                ButtonComboBoxSkin {
-                    objectName: "cmbLanguage"
-                    Layout.fillWidth: true
-                    host: root.host.cmbLanguage
-                }
+                // In portrait the two choices share a row, so that the whole form, help included, fits the
+                // shortest phones.
+                GridLayout {
+                    columns: Stage.landscape ? 1 : 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
 
-                ButtonComboBoxSkin {
-                    objectName: "cmbCountry"
-                    Layout.fillWidth: true
-                    host: root.host.cmbCountry
+                    ButtonComboBoxSkin {
+                        objectName: "cmbLanguage"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        host: root.host.cmbLanguage
+                    }
+
+                    ButtonComboBoxSkin {
+                        objectName: "cmbCountry"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        host: root.host.cmbCountry
+                    }
                 }
 
                 RowLayout {
@@ -99,6 +119,7 @@ SessionScreen {
         }
 
         GroupBox {
+            id: help
             objectName: "idGroupObs"
             Layout.fillWidth: true
             label: qsTrId("Setup.Help")
@@ -114,7 +135,7 @@ SessionScreen {
     GridLayout {
         id: buttons
         x: Theme.margin
-        y: parent.height - height - Theme.margin
+        y: parent.height - height - root.edge
         width: parent.width - 2 * x
         columns: Stage.landscape ? 3 : 2
         columnSpacing: Theme.gap

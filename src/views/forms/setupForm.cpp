@@ -36,7 +36,8 @@ void setupForm::initialize()
 {
     SessionView::initialize();
     headerMain->showsButtons = false;
-    m_country->preselectByPosition([this] { return firstName().isEmpty(); });
+    if (!m_country->preselectByPosition([this] { return firstName().isEmpty(); }))
+        Toast::notice("Setup.Toast.RegisterPhoneNumber", 10s);
     if (!_model._supportGeolocalization)
         Toast::notice("Setup.Toast.GeolocationNoSuported", 5s);
 
@@ -91,22 +92,22 @@ void setupForm::btnSaveData()
 {
     if (!isComplete())
         return Toast::notice("Setup.Toast.CompleteData", 3s);
-    Datos::store().set(Datos::ContacttoAsistence, CountryServices::assistancePhone(m_country->country()));
-    if (save()) {
+    if (save(Assistance::FromCountry)) {
         canGoBack = true;
         setData();
         Toast::notice("Setup.Toast.SavedData", 1s);
     }
 }
 
-bool setupForm::save()
+bool setupForm::save(Assistance assistance)
 {
     const Ref<LanguageRow> language = cmbLanguage->selected<LanguageRow>();
     const int countryId = cmbCountry->hasSelection ? cmbCountry->selected<CountryRow>()->idCountry() : 0;
     KeyValueStore& setup = Setup::store();
 
-    // The database first: it is the step that can fail, and nothing may then say that the settings are
-    // complete.
+    // The database first: it is the step that can fail, and a save that is reported as failed must have
+    // changed nothing, neither the contact data that the call-back uses nor the flag that skips this screen
+    // next time.
     const SettingsDatabase::Row row{firstName, lastName, language->nivel, countryId, vibrates, phone};
     if (!(setup.value(Setup::DataExist).isTruthy() ? SettingsDatabase::update(row)
                                                    : SettingsDatabase::insert(row))) {
@@ -121,6 +122,8 @@ bool setupForm::save()
     datos.set(Datos::PhoneNumberUser, phone());
     datos.set(Datos::PhonePrefixCountry, m_country->country());
     datos.set(Datos::LoginName, _model.user ? _model.user->Login() : QString());
+    if (assistance == Assistance::FromCountry)
+        datos.set(Datos::ContacttoAsistence, CountryServices::assistancePhone(m_country->country()));
     datos.flush();
 
     setup.set(Setup::DataExist, true);
@@ -155,7 +158,7 @@ void setupForm::btn_Back_clickHandler()
     if (_model._isOpensetFormView) {
         _model._isOpensetFormView = false;
         navigator().popView();
-    } else if (save()) {
+    } else if (save(Assistance::Kept)) {
         navigator().pushView<main>();
     }
 }

@@ -53,8 +53,10 @@ public:
 private:
     void fillFromStore();
     [[nodiscard]] bool isComplete() const;
+    /// Whether the assistance number is to follow the chosen country, as it does on Save.
+    enum class Assistance { FromCountry, Kept };
     /// Tells the user when it fails.
-    [[nodiscard]] bool save();
+    [[nodiscard]] bool save(Assistance assistance);
     void setData();
 
     DialogSlot m_dialog;

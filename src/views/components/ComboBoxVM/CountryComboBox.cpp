@@ -11,15 +11,16 @@ CountryComboBox::CountryComboBox(QObject* owner)
 {
 }
 
-void CountryComboBox::preselectByPosition(std::function<bool()> isWanted)
+bool CountryComboBox::preselectByPosition(std::function<bool()> isWanted)
 {
     if (!Model::instance()._supportGeolocalization)
-        return;
+        return true;
     m_fix =
         Device::current().geolocation().firstFix(1s, [this, isWanted = std::move(isWanted)](GeoPoint fix) {
             if (const std::optional<int> row = CountryRow::holding(fix); row && isWanted())
                 selectRow(*row);
         });
+    return static_cast<bool>(m_fix);
 }
 
 QString CountryComboBox::country() const

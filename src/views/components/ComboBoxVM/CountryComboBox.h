@@ -12,7 +12,8 @@ public:
     explicit CountryComboBox(QObject* owner);
 
     /// Where the phone has a sensor, its first fix selects the country, if `isWanted` still says so by then.
-    void preselectByPosition(std::function<bool()> isWanted);
+    /// False when the sensor is there but cannot be used.
+    bool preselectByPosition(std::function<bool()> isWanted);
     /// The name of the chosen country; null when there is none.
     [[nodiscard]] QString country() const;
 
