@@ -102,10 +102,10 @@ TEST_F(AssistanceTest, EachCountryHasItsOwnService)
 TEST_F(AssistanceTest, ARequestThatCannotBeSentSaysSo)
 {
     signInAs();
-    const std::pair<QString, Value> gaps[] = {{Datos::PhonePrefixCountry, "Perú"},
-                                              {Datos::PhonePrefixCountry, nullptr},
-                                              {Datos::PhoneNumberUser, nullptr},
-                                              {Datos::LoginName, nullptr}};
+    const std::pair<QString, Value> gaps[] = {
+        {Datos::PhonePrefixCountry, "Perú"}, {Datos::PhonePrefixCountry, nullptr},
+        {Datos::PhoneNumberUser, nullptr},   {Datos::PhoneNumberUser, "   "},
+        {Datos::PhoneNumberUser, "+57 abc"}, {Datos::LoginName, nullptr}};
     for (const auto& [key, unusable] : gaps) {
         const Value stored = Datos::store().value(key);
         Datos::store().set(key, unusable);

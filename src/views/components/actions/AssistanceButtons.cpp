@@ -10,6 +10,8 @@
 #include "views/components/ToastVM/Toast.h"
 #include "views/components/alertsDialog/AlertDialogBase.h"
 
+#include <QRegularExpression>
+
 namespace nexavo {
 namespace {
 
@@ -62,7 +64,7 @@ private:
         const QString wsdl = CountryServices::callBackWsdl(datos.value(Datos::PhonePrefixCountry).toText());
         const QString phone = datos.value(Datos::PhoneNumberUser).toText();
         const QString login = datos.value(Datos::LoginName).toText();
-        if (wsdl.isEmpty() || phone.isEmpty() || login.isEmpty())
+        if (wsdl.isEmpty() || !isDialable(phone) || login.isEmpty())
             return finish(false);
 
         const auto onResult = [](const std::optional<QString>& answer) {
@@ -71,6 +73,14 @@ private:
         soap::call(wsdl, "setCallback", {phone, login, latitude, longitude}, ActionsSOSCommand::AnswerTimeout,
                    onResult)
             .detach();
+    }
+
+    /// What the settings screen lets one type, with a digit at least. A number stored before the field was
+    /// restricted may hold anything.
+    static bool isDialable(const QString& phone)
+    {
+        static const QRegularExpression dialable(QStringLiteral(R"(^\+?[0-9 ]*[0-9][0-9 ]*$)"));
+        return dialable.match(phone).hasMatch();
     }
 
     static void finish(bool accepted)
