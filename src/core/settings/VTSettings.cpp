@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 
 namespace nexavo {
 namespace {
@@ -28,6 +29,14 @@ QHash<QString, QString> parse(const QByteArray& text)
             values.insert(trimmed(line.first(equals)), trimmed(line.sliced(equals + 1)));
     }
     return values;
+}
+
+bool isUtf8(const QByteArray& text)
+{
+    // Stateless, so that a sequence cut off at the end counts as an error too.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = decoder(text);
+    return !decoder.hasError();
 }
 
 QString filePath()
@@ -76,6 +85,9 @@ void VTSettings::CheckServerVersionFromString(const QByteArray& downloaded)
     else
         generateTxtConfig();
 
+    // A byte garbled in transit could pass for another version: such a download counts as a failed one.
+    if (!isUtf8(downloaded))
+        return;
     const QString version = parse(downloaded).value("Version");
     if (version.isEmpty())
         return;

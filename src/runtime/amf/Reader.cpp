@@ -69,9 +69,19 @@ quint32 Reader::u29()
     return number << 8 | u8();
 }
 
+QString Reader::text(QByteArrayView utf8)
+{
+    QString text = QString::fromUtf8(utf8);
+    // Shared in memory, but whoever shows or stores it pays for every copy. The first copy pays too, or an
+    // object that holds it would weigh less than the same object written out again, where the text recurs as
+    // a reference.
+    spend(text.size() / 64);
+    return text;
+}
+
 QString Reader::shortText()
 {
-    return QString::fromUtf8(take(u16()));
+    return text(take(u16()));
 }
 
 QString Reader::name()
@@ -80,10 +90,9 @@ QString Reader::name()
     if (header == 1)
         return QStringLiteral("");
     if (header & 1)
-        return m_strings.emplace_back(QString::fromUtf8(take(header >> 1)));
+        return m_strings.emplace_back(text(take(header >> 1)));
     if (header >> 1 >= m_strings.size())
         throw Unreadable("a text reference is outside its table");
-    // Shared in memory, but whoever shows or stores it pays for every copy.
     spend(m_strings[header >> 1].size() / 64);
     return m_strings[header >> 1];
 }
@@ -178,7 +187,7 @@ Value Reader::amf0()
     }
     case Amf0::LongText:
     case Amf0::Xml:
-        return QString::fromUtf8(take(u32()));
+        return text(take(u32()));
     case Amf0::TypedObject:
         return amf0Members(shortText());
     case Amf0::Amf3:
@@ -258,8 +267,15 @@ Value Reader::amf3Inline(quint8 marker, quint32 header)
         name();
         return repeated(count, [this] { return amf3(); });
     case Amf3::Dictionary:
-        // Its keys can be anything, so it reads as a list of pairs.
-        return vector([this] { return Value::array({amf3(), amf3()}); });
+        // Its keys can be anything, so it reads as a list of pairs. Each pair is a level of nesting, as it is
+        // once written.
+        return vector([this] {
+            reachDepth(++m_depth);
+            Value key = amf3();
+            Value value = amf3();
+            --m_depth;
+            return Value::array({std::move(key), std::move(value)});
+        });
     default:
         spend(count / 64);
         return QString::fromUtf8(take(count));

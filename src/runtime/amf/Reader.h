@@ -54,6 +54,7 @@ private:
     double real();
     quint32 u29();
     QString name();
+    QString text(QByteArrayView utf8);
     void spend(qint64 weight);
     void reachDepth(int depth);
     Value referenced(const Table& table, quint32 index);

@@ -46,7 +46,10 @@ bool KeyValueStore::flush()
 {
     if (m_changed) {
         const Value::Object content{.names = m_values.keys(), .values = {m_values.cbegin(), m_values.cend()}};
-        m_changed = !files::replace(m_path, amf::encode(content));
+        const QByteArray bytes = amf::encode(content);
+        // A file that our reader refuses would read as an empty store at the next start, so the old one
+        // stays.
+        m_changed = !(amf::decode(bytes) && files::replace(m_path, bytes));
     }
     return !m_changed;
 }

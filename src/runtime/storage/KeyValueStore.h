@@ -28,7 +28,8 @@ public:
         return recordFrom<T>(value(key));
     }
 
-    /// Writes the whole store. Where that fails the values still hold in memory.
+    /// Writes the whole store. Where that fails, or our reader would refuse what it wrote, the file keeps
+    /// what it held and the values still hold in memory.
     bool flush();
 
 private:

@@ -37,13 +37,25 @@ TEST_F(SettingsTest, OnlyAnotherVersionReplacesTheFile)
         EXPECT_TRUE(file().startsWith("\nVersion = 3.9\nURLWebOrb")) << ignored;
     }
 
-    const QByteArray older = "junk\r\n Version=3.8 \r\nSessionEndmsec = soon\r\nURLWebOrb = a\r\nURLWebOrb = "
-                             "https://x.example/?a=b\r\n";
+    const QByteArray older =
+        "junk ñ\r\n Version=3.8 \r\nSessionEndmsec = soon\r\nURLWebOrb = a\r\nURLWebOrb = "
+        "https://x.example/?a=b\r\n";
     VTSettings::CheckServerVersionFromString(older);
     EXPECT_EQ(file(), older);
     EXPECT_EQ(VTSettings::URLWebOrb(), "https://x.example/?a=b");
     EXPECT_EQ(VTSettings::SessionEndmsec.toInt(), 0);
     EXPECT_EQ(VTSettings::IsDebugMode(), "0");
+}
+
+TEST_F(SettingsTest, ADownloadThatIsNotUtf8IsAFailedOne)
+{
+    for (const char* garbled : {"Version = 3\x82 9\nIsDebugMode = 1", "Version = 4\nIsDebugMode = 1\xE2\x82",
+                                "Version = 4\xED\xA0\x80\nIsDebugMode = 1", "Version = 4\xC0\xAE"}) {
+        VTSettings::CheckServerVersionFromString(garbled);
+        EXPECT_TRUE(file().startsWith("\nVersion = 3.9\nURLWebOrb")) << garbled;
+        EXPECT_TRUE(VTSettings::serverVersion.isEmpty()) << garbled;
+        EXPECT_EQ(VTSettings::IsDebugMode(), "0") << garbled;
+    }
 }
 
 TEST_F(SettingsTest, ADownloadTakesEffectEvenIfItCannotBeSaved)

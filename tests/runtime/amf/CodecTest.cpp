@@ -87,5 +87,34 @@ TEST(AmfWriter, WritesWhatReadsBackTheSame)
               bytes("09 07 01 04 8375 04 FFFFFFFF 05 41B0000000000000"));
 }
 
+TEST(AmfWriter, WritesWhateverWasReadSoThatItReadsAgain)
+{
+    // A dictionary reads as a list of pairs, which are written as arrays.
+    const auto dictionaries = [](int levels) {
+        return bytes("11 03 00 06 03 'k'").repeated(levels) + bytes("01");
+    };
+    // An object that holds a long text, and many references to it: written out, every copy carries the text.
+    const auto copies = [](int length, int count) {
+        return bytes("09 8F53 01 0A 0B 01 03 's'") + amf::encode(QString(length, u'a')) + bytes("01") +
+               bytes("0A 02").repeated(count) + bytes("04 00").repeated(1000 - count);
+    };
+    const std::pair<QByteArray, bool> cases[] = {
+        {dictionaries(32), true},
+        {dictionaries(33), false},
+        {bytes("09 03 01 11 05 00 04 01") + dictionaries(30) + bytes("04 02 02"), true},
+        {bytes("09 03 01 11 05 00 04 01") + dictionaries(31) + bytes("04 02 02"), false},
+        {copies(6'000, 1000), true},
+        {copies(60'000, 100), true},
+        {copies(60'000, 1000), false},
+    };
+    for (const auto& [input, readable] : cases) {
+        const auto read = amf::decode(input);
+        EXPECT_EQ(read.has_value(), readable) << input.left(12).toHex().toStdString();
+        if (read) {
+            EXPECT_TRUE(amf::decode(amf::encode(*read)) == read) << input.left(12).toHex().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace nexavo

@@ -39,6 +39,25 @@ TEST_F(KeyValueStoreTest, AnUnreadableStoreIsEmptyAndAnUnwritableOneWorksInMemor
     EXPECT_EQ(blocked.value("key"), 1);
 }
 
+TEST_F(KeyValueStoreTest, AValueThatWouldNotReadBackLeavesTheFileAsItWas)
+{
+    KeyValueStore store(path);
+    store.set("UserName", "ana");
+    ASSERT_TRUE(store.flush());
+    const QByteArray saved = files::read(path).value();
+
+    Value nested;
+    for (int level = 0; level < 70; ++level)
+        nested = Value::array({nested});
+    const auto device = recordFrom<DeviceVO>(vehicle(501).toValue());
+    device->Actions = nested;
+    store.set("Device", device->toValue());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(files::read(path), saved);
+    EXPECT_EQ(KeyValueStore(path).value("UserName"), "ana");
+    EXPECT_EQ(store.value("Device"), device->toValue());
+}
+
 TEST_F(KeyValueStoreTest, AKillInTheMiddleOfASaveLeavesTheOldOrTheNewContent)
 {
     const auto save = [this](int number) {
