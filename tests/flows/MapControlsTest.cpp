@@ -257,8 +257,10 @@ TEST_F(MapControlsTest, ATrafficEventIsALineAlongItsChainWithAnIconAtOneEnd)
     ASSERT_EQ(drawn<MapLine>().size(), 3);
     EXPECT_EQ(drawn<MapLine>().first()->points,
               (QList<GeoPoint>{{4, 1}, {4, 2}, {4, 2}, {4, 3}, {4, 3}, {4, 4}}));
+    // The vehicle lies above the traffic, also when the traffic is drawn after it.
+    ASSERT_EQ(drawn<MapMarker>().last(), vehicleMarker());
     QStringList markers;
-    for (const Ref<MapMarker>& marker : drawn<MapMarker>().sliced(1))
+    for (const Ref<MapMarker>& marker : drawn<MapMarker>().sliced(0, drawn<MapMarker>().size() - 1))
         markers
             << QStringLiteral("%1 %2 at %3").arg(marker->icon, marker->label).arg(marker->position.longitude);
     EXPECT_THAT(markers, ElementsAre("map/TMCAccident 7 at 1", " 7 at 4"));
