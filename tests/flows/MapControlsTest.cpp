@@ -65,6 +65,25 @@ TEST_F(MapControlsTest, ButtonsAndADoubleTapZoomByOneLevelUpToTheLimit)
     EXPECT_EQ(VTMap::GetInstance()->loaded, 1);
 }
 
+TEST_F(MapControlsTest, TheTileBarShowsOnlyWhileTilesLoadAndIsScaledLikeTheRest)
+{
+    phone.facts = {Device::Platform::Android, {720, 1280}, 320};
+    openMap();
+    waitForTiles();
+    EXPECT_FALSE(isShown("loadingBar"));
+
+    service.script("tile", Answer::hold());
+    map().panBy({600, 0});
+    settle();
+    EXPECT_TRUE(waitUntil([] { return TileStore::instance().pending() == 1; }));
+    ASSERT_TRUE(isShown("loadingBar"));
+    EXPECT_EQ(item("loadingBar").size(), QSizeF(300, 10));
+
+    service.release();
+    waitForTiles();
+    EXPECT_FALSE(isShown("loadingBar"));
+}
+
 TEST_F(MapControlsTest, APinchZoomsByOneLevelAtMostAndAnimatesOnlyWhenQuick)
 {
     struct Case
