@@ -242,19 +242,32 @@ TEST_F(VehicleMapTest, FindMeAsksBeforeItEndsAFollowMeAndALaterFollowMeWorksInFu
 TEST_F(VehicleMapTest, DecliningToInterruptAFindMeLeavesItRunning)
 {
     signInAs();
-    tap("FindMeGroup");
-    openDrawer();
-    for (const char* button : {"btn_FollowMe", "btn_FindMe"}) {
-        tap(button);
-        EXPECT_THAT(dialogMessage(),
-                    Mentions(label("mapsContainerActionsMaps.ActionFindMe") + ' ' + Camioneta));
-        tap("cmdButtonNO");
+    // The second time the user leaves before it ends, and its result waits to be seen.
+    for (const bool leaves : {false, true}) {
+        tap("FindMeGroup");
+        openDrawer();
+        // The screen shows the result that it has not shown yet, and only then does a find me start.
+        if (leaves)
+            tap("btn_FindMe");
+        for (const char* button : {"btn_FollowMe", "btn_FindMe"}) {
+            tap(button);
+            EXPECT_THAT(dialogMessage(),
+                        Mentions(label("mapsContainerActionsMaps.ActionFindMe") + ' ' + Camioneta));
+            tap("cmdButtonNO");
+        }
+        EXPECT_TRUE(model._isrunningFindMe);
+        if (leaves)
+            tap("btnMain");
+        advance(ActionTime + 1s);
+        if (leaves) {
+            tap("FindMeGroup");
+            advance(1s);
+        }
+        expectUsableMap();
+        EXPECT_EQ(infoColor(), Qt::black);
+        tap("btnMain");
     }
-    EXPECT_TRUE(model._isrunningFindMe);
-    advance(ActionTime + 1s);
-    expectUsableMap();
-    EXPECT_EQ(infoColor(), Qt::black);
-    EXPECT_THAT(sent("FindMe"), ElementsAre(501));
+    EXPECT_THAT(sent("FindMe"), ElementsAre(501, 501));
     EXPECT_THAT(sent("FollowMe"), IsEmpty());
 }
 
