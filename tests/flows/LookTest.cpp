@@ -172,5 +172,56 @@ TEST_P(SettingsHelpLookTest, TheHelpShowsWholeOnTheShortestScreen)
 
 INSTANTIATE_TEST_SUITE_P(SmallIPhone, SettingsHelpLookTest, testing::Values("es_ES", "en_US"));
 
+/// The vehicle map, on the two phones that its layouts are drawn for.
+struct VehicleMapLookTest : MapFlow, testing::WithParamInterface<std::tuple<Phone, const char*>>
+{
+    VehicleMapLookTest() { phone.facts = std::get<0>(GetParam()).facts; }
+
+    static QRectF inWindow(const QQuickItem& part) { return part.mapRectToScene(part.boundingRect()); }
+};
+
+TEST_P(VehicleMapLookTest, TheActionsTabIsScaledLikeTheRestAndLeavesTheInfoWindowFree)
+{
+    const auto& [device, locale] = GetParam();
+    signInAs("ana", 501, locale);
+    // An address long enough to take a second line.
+    service.script("GetLastPosIncomingMessageByDeviceId",
+                   Answer::result(Value::object(
+                       {{"CreateDateStr", "2026-03-05 09:07:59"},
+                        {"Latitude", 4.7236},
+                        {"Longitude", -74.0311},
+                        {"Address", "AVENIDA CARRERA 7 # 156-68, TORRE NORTE, CENTRO EMPRESARIAL, BOGOTÁ"},
+                        {"Speed", 42}})),
+                   StandIn::Always);
+    findVehicle();
+    const double scale = Density::scaled(1);
+    for (const char* orientation : {"portrait", "landscape"}) {
+        const QString file = QStringList{"vehicle-map", orientation, device.name, locale}.join(u'-');
+        waitForTiles();
+        screenshot(file);
+        EXPECT_THAT(clippedTexts(), testing::IsEmpty()) << file.toStdString();
+        ASSERT_TRUE(isShown("infoWindow")) << file.toStdString();
+        EXPECT_FALSE(inWindow(item("infoWindow")).intersects(inWindow(item("menu/openButton"))))
+            << file.toStdString();
+        const QQuickItem& tab = item("menu/openButton/tab");
+        EXPECT_NEAR(tab.height() / scale, 30, 0.5) << file.toStdString();
+        EXPECT_NEAR(item("menu/openButton/tab/labelDisplay").property("font").value<QFont>().pixelSize() /
+                        scale,
+                    11, 0.5)
+            << file.toStdString();
+        turn();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, VehicleMapLookTest,
+    testing::Combine(testing::Values(Phone{"480x800@240", {}},
+                                     Phone{"720x1280@320", {Device::Platform::Android, {720, 1280}, 320}}),
+                     testing::Values("es_ES", "en_US")),
+    [](const auto& info) {
+        const std::string phone = std::get<0>(info.param).name;
+        return phone.substr(phone.find('@') + 1) + '_' + std::get<1>(info.param);
+    });
+
 } // namespace
 } // namespace nexavo

@@ -65,6 +65,25 @@ TEST_F(MapControlsTest, ButtonsAndADoubleTapZoomByOneLevelUpToTheLimit)
     EXPECT_EQ(VTMap::GetInstance()->loaded, 1);
 }
 
+TEST_F(MapControlsTest, TheTileBarShowsOnlyWhileTilesLoadAndIsScaledLikeTheRest)
+{
+    phone.facts = {Device::Platform::Android, {720, 1280}, 320};
+    openMap();
+    waitForTiles();
+    EXPECT_FALSE(isShown("loadingBar"));
+
+    service.script("tile", Answer::hold());
+    map().panBy({600, 0});
+    settle();
+    EXPECT_TRUE(waitUntil([] { return TileStore::instance().pending() == 1; }));
+    ASSERT_TRUE(isShown("loadingBar"));
+    EXPECT_EQ(item("loadingBar").size(), QSizeF(300, 10));
+
+    service.release();
+    waitForTiles();
+    EXPECT_FALSE(isShown("loadingBar"));
+}
+
 TEST_F(MapControlsTest, APinchZoomsByOneLevelAtMostAndAnimatesOnlyWhenQuick)
 {
     struct Case
@@ -257,8 +276,10 @@ TEST_F(MapControlsTest, ATrafficEventIsALineAlongItsChainWithAnIconAtOneEnd)
     ASSERT_EQ(drawn<MapLine>().size(), 3);
     EXPECT_EQ(drawn<MapLine>().first()->points,
               (QList<GeoPoint>{{4, 1}, {4, 2}, {4, 2}, {4, 3}, {4, 3}, {4, 4}}));
+    // The vehicle lies above the traffic, also when the traffic is drawn after it.
+    ASSERT_EQ(drawn<MapMarker>().last(), vehicleMarker());
     QStringList markers;
-    for (const Ref<MapMarker>& marker : drawn<MapMarker>().sliced(1))
+    for (const Ref<MapMarker>& marker : drawn<MapMarker>().sliced(0, drawn<MapMarker>().size() - 1))
         markers
             << QStringLiteral("%1 %2 at %3").arg(marker->icon, marker->label).arg(marker->position.longitude);
     EXPECT_THAT(markers, ElementsAre("map/TMCAccident 7 at 1", " 7 at 4"));

@@ -47,6 +47,16 @@ struct VehicleMapTest : MapFlow
         return vehicles;
     }
 
+    /// Opens the alert map from the header's list, and comes back with the menu button.
+    void lookAtAnAlert()
+    {
+        tap("btnAlerts");
+        tapText("Velocidad");
+        ASSERT_EQ(screen(), "mapsContainerAlertsMaps");
+        tap("btnMain");
+        ASSERT_EQ(screen(), "mapsContainerActionsMaps");
+    }
+
     void expectUsableMap()
     {
         EXPECT_EQ(dialogMessage(), "");
@@ -242,19 +252,32 @@ TEST_F(VehicleMapTest, FindMeAsksBeforeItEndsAFollowMeAndALaterFollowMeWorksInFu
 TEST_F(VehicleMapTest, DecliningToInterruptAFindMeLeavesItRunning)
 {
     signInAs();
-    tap("FindMeGroup");
-    openDrawer();
-    for (const char* button : {"btn_FollowMe", "btn_FindMe"}) {
-        tap(button);
-        EXPECT_THAT(dialogMessage(),
-                    Mentions(label("mapsContainerActionsMaps.ActionFindMe") + ' ' + Camioneta));
-        tap("cmdButtonNO");
+    // The second time the user leaves before it ends, and its result waits to be seen.
+    for (const bool leaves : {false, true}) {
+        tap("FindMeGroup");
+        openDrawer();
+        // The screen shows the result that it has not shown yet, and only then does a find me start.
+        if (leaves)
+            tap("btn_FindMe");
+        for (const char* button : {"btn_FollowMe", "btn_FindMe"}) {
+            tap(button);
+            EXPECT_THAT(dialogMessage(),
+                        Mentions(label("mapsContainerActionsMaps.ActionFindMe") + ' ' + Camioneta));
+            tap("cmdButtonNO");
+        }
+        EXPECT_TRUE(model._isrunningFindMe);
+        if (leaves)
+            tap("btnMain");
+        advance(ActionTime + 1s);
+        if (leaves) {
+            tap("FindMeGroup");
+            advance(1s);
+        }
+        expectUsableMap();
+        EXPECT_EQ(infoColor(), Qt::black);
+        tap("btnMain");
     }
-    EXPECT_TRUE(model._isrunningFindMe);
-    advance(ActionTime + 1s);
-    expectUsableMap();
-    EXPECT_EQ(infoColor(), Qt::black);
-    EXPECT_THAT(sent("FindMe"), ElementsAre(501));
+    EXPECT_THAT(sent("FindMe"), ElementsAre(501, 501));
     EXPECT_THAT(sent("FollowMe"), IsEmpty());
 }
 
@@ -354,6 +377,61 @@ TEST_F(VehicleMapTest, TheDemoFindsAndFollowsItsVehicleWithoutSendingACommand)
     EXPECT_EQ(pins().size(), 11);
     EXPECT_FALSE(model.isFollowMe);
     EXPECT_EQ(countOf("FindMe") + countOf("FollowMe"), 0);
+}
+
+TEST_F(VehicleMapTest, BackFromAnAlertNothingStartsThatTheScreenWouldNotStartOnItsOwn)
+{
+    signInAs();
+    tap("FindMeGroup");
+    lookAtAnAlert();
+    EXPECT_EQ(dialogMessage(), finding(Camioneta));
+
+    // It ends while the alert is on show, and waits to be seen.
+    tap("btnAlerts");
+    tapText("Velocidad");
+    advance(ActionTime);
+    tap("btnMain");
+    advance(1s);
+    expectUsableMap();
+    EXPECT_THAT(infoText(), Mentions(Camioneta));
+    EXPECT_THAT(sent("FindMe"), ElementsAre(501));
+
+    tap("btnMain");
+    tap("FollowmeGroup");
+    advance(30s);
+    const qsizetype before = pins().size();
+    lookAtAnAlert();
+    EXPECT_EQ(dialogMessage(), "");
+    advance(10s);
+    EXPECT_GT(pins().size(), before);
+    EXPECT_THAT(sent("FollowMe"), ElementsAre(501));
+    EXPECT_THAT(sent("FindMe"), ElementsAre(501));
+}
+
+TEST_F(VehicleMapTest, ADestinationThatFailsDuringAFollowMeDoesNotEndIt)
+{
+    signInAs();
+    tap("FollowmeGroup");
+    advance(30s);
+    vehicle(501).outcome = "Error";
+    const QPoint finger = middle() + QPoint(60, 120);
+    press(finger);
+    advance(2s);
+    release(finger);
+    advance(1s);
+    tap("btnSend");
+    advance(ActionTime);
+    ASSERT_EQ(model._actionsProcess->actionSendGps, EStatusAction::StatusError);
+
+    const qsizetype before = pins().size();
+    advance(20s);
+    EXPECT_TRUE(shows(label("General.NetworkMobileNoAvailable")));
+    EXPECT_TRUE(model._isrunningFollowMe);
+    EXPECT_GT(pins().size(), before);
+    EXPECT_EQ(infoText(), "");
+    lookAtAnAlert();
+    EXPECT_EQ(dialogMessage(), "");
+    EXPECT_THAT(sent("FollowMe"), ElementsAre(501));
 }
 
 } // namespace

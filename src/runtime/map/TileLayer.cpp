@@ -21,6 +21,8 @@ void TileLayer::setSource(Ref<const TileSource> source)
     m_cells.clear();
     m_covered = {};
     changed.notify();
+    // The requests have gone with the tiles, and the load with them.
+    reportProgress();
 }
 
 void TileLayer::cover(const Viewport& viewport)

@@ -24,6 +24,8 @@ public:
     /// The language in which a server that has a choice is to write its names.
     QString language;
 
+    /// A load starts when a tile is asked for while none is awaited, and completes when none is awaited
+    /// any more.
     Signal<> loadStarted;
     /// How many of the tiles asked for since the start have been answered, and how many were asked for.
     Signal<int, int> loadProgress;

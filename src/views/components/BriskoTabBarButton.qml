@@ -13,7 +13,7 @@ MouseArea {
     signal closeTab
 
     objectName: "tab"
-    width: Math.max(30, Math.min(skin.implicitWidth, 150))
+    width: Math.max(Theme.pick(40, 30, 30), Math.min(skin.implicitWidth, Theme.pick(200, 150, 150)))
     height: Math.max(35, Theme.dp(30))
     hoverEnabled: true
     Accessible.role: Accessible.PageTab
@@ -27,13 +27,13 @@ MouseArea {
         selected: tab.selected
         over: tab.containsMouse
         down: tab.pressed
-        labelInset: tab.closeable ? 30 : 14
+        labelInset: tab.closeable ? Theme.pick(40, 30, 30) : Theme.pick(19, 14, 14)
     }
 
     MouseArea {
         objectName: "closeButton"
         anchors.right: parent.right
-        width: 30
+        width: Theme.pick(40, 30, 30)
         height: parent.height
         visible: tab.closeable && closeLook.status === Loader.Ready
         Accessible.role: Accessible.Button

@@ -27,9 +27,9 @@ Item {
     Icon {
         id: iconDisplay
         objectName: "iconDisplay"
-        x: 14
+        x: Theme.pick(19, 14, 14)
         anchors.verticalCenter: parent.verticalCenter
-        size: name ? Math.min(Theme.dp(15), 24) : 0
+        size: name ? Theme.dp(15) : 0
         color: Theme.accent
     }
 
@@ -40,7 +40,7 @@ Item {
         width: parent.width - x - skin.labelInset
         anchors.verticalCenter: parent.verticalCenter
         color: skin.down && !skin.selected ? "#5C5F64" : Theme.text
-        font.pixelSize: Math.min(Theme.smallFont, 16)
+        font.pixelSize: Theme.pick(Theme.smallFont, 16, Theme.smallFont)
         font.weight: Font.DemiBold
         wrapMode: Text.NoWrap
     }

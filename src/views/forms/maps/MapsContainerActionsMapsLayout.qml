@@ -18,6 +18,9 @@ SessionScreen {
     VTMapLayout {
         anchors.fill: parent
         anchors.topMargin: strip.visible ? strip.height : 0
+        // A landscape map is too low for the drawer's handle to lie over it: the info window would pass under
+        // the handle.
+        anchors.bottomMargin: Stage.landscape ? menu.handleHeight : 0
         host: root.host.mapActions
         showsTraffic: root.host.canShowTraffic
         bottomInset: menu.host.contentHeight

@@ -76,7 +76,8 @@ void TrafficOverlay::TrafficMessageArrayChange()
         for (const Ref<TrafficMessageVO>& event : *events)
             drawEvent(*event);
     }
-    m_view.map()->addOverlay(trafficLayer);
+    // Beneath the vehicle, which its icons would hide otherwise.
+    m_view.map()->addOverlay(trafficLayer, TiledMapView::Stacking::Beneath);
 }
 
 void TrafficOverlay::drawEvent(const TrafficMessageVO& event)

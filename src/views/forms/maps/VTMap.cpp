@@ -21,9 +21,16 @@ VTMap::VTMap(QObject* owner) : MapControlSource(owner)
     setOptions();
     holdPanel = new customMarker(*this);
 
+    m_watchers += m_map->tiles().loadStarted.watch([this] {
+        loaded = 0;
+        loading = true;
+    });
     m_watchers += m_map->tiles().loadProgress.watch(
         [this](int answered, int asked) { loaded = static_cast<double>(answered) / asked; });
-    m_watchers += m_map->tiles().loadCompleted.watch([this] { loaded = 1; });
+    m_watchers += m_map->tiles().loadCompleted.watch([this] {
+        loaded = 1;
+        loading = false;
+    });
     m_watchers += m_map->tiles().changed.watch([this] {
         needsAttribution = dynamic_cast<const StreetTileSource*>(m_map->tiles().source()) != nullptr;
     });

@@ -46,7 +46,9 @@ public:
     NX_FIELD(bool, enabled, true)
     /// Traffic is switched on at a zoom at which it can be shown.
     NX_FIELD(bool, IsMaponTraffic)
-    /// How much of the tiles last asked for has arrived, from 0 to 1.
+    /// Tiles are on their way.
+    NX_FIELD(bool, loading)
+    /// How much of the tiles asked for since the load started has arrived, from 0 to 1.
     NX_FIELD(double, loaded, 0)
     /// The tiles are OpenStreetMap's, whose licence asks for a credit.
     NX_FIELD(bool, needsAttribution, true)

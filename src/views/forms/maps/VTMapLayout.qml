@@ -40,14 +40,14 @@ Item {
 
     Rectangle {
         objectName: "loadingBar"
-        x: 1
-        y: 1
-        width: 150
-        height: 5
-        // Tiles from the cache report nothing, and an empty bar over a whole map would look stuck.
-        visible: root.host.loaded > 0
+        x: Theme.dp(1)
+        y: Theme.dp(1)
+        width: Theme.dp(150)
+        height: Theme.dp(5)
+        visible: root.host.loading
         color: "transparent"
         border.color: "#B3333333"
+        border.width: Theme.line
 
         Rectangle {
             anchors.fill: parent

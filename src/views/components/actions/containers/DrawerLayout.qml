@@ -7,6 +7,7 @@ Item {
     required property Drawer host
     property string title
     default property alias content: contentGroup.data
+    readonly property real handleHeight: openButton.height
 
     implicitWidth: 100
     implicitHeight: openButton.height + contentGroup.height
