@@ -74,8 +74,10 @@ TEST_F(MapControlsTest, TheTileBarShowsOnlyWhileTilesLoadAndIsScaledLikeTheRest)
 
     service.script("tile", Answer::hold());
     map().panBy({600, 0});
-    settle();
-    EXPECT_TRUE(waitUntil([] { return TileStore::instance().pending() == 1; }));
+    // Held by the stand-in, or the release below could come before the request and free nothing. No settle
+    // here: it waits for the stand-in to answer what the client has sent, and a held tile is never answered.
+    EXPECT_TRUE(
+        waitUntil([this] { return TileStore::instance().pending() == 1 && service.unanswered() == 1; }));
     ASSERT_TRUE(isShown("loadingBar"));
     EXPECT_EQ(item("loadingBar").size(), QSizeF(300, 10));
 
