@@ -34,7 +34,8 @@ public:
 private:
     void step(int by);
 
-    Watcher m_given = speedText.watch([this](const QString& text) { canEnable = !text.trimmed().isEmpty(); });
+    Watcher m_given =
+        speedText.follow([this](const QString& text) { canEnable = !text.trimmed().isEmpty(); });
     Watcher m_turn;
 };
 
