@@ -1,5 +1,7 @@
 #include "flows/Flow.h"
 
+#include <functional>
+
 namespace nexavo {
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(CommandButtonsTest, ALimitIsShownAndTypedInMilesAndSentInKilometres)
     EXPECT_EQ(callsOf("SetSpeedAlertOnce"), Value::Array{Value::array({Value::array({701}), 96, true})});
 }
 
-TEST_F(CommandButtonsTest, AnAlertIsNotSwitchedOnWithoutASpeed)
+TEST_F(CommandButtonsTest, AnAlertIsNotSwitchedOnWithoutASpeedAboveZero)
 {
     const struct
     {
@@ -127,21 +129,40 @@ TEST_F(CommandButtonsTest, AnAlertIsNotSwitchedOnWithoutASpeed)
         const char* operation;
     } buttons[] = {{501, "SpeedAlertOnceGroup", "SetSpeedAlertOnce"},
                    {502, "SpeedingAlertGroup", "SetSpeedingAlert"}};
+    // Each leaves the field empty or at 0; a limit of 0 is one that any drive exceeds.
+    const std::function<void()> waysToNoSpeed[] = {
+        [this] { enter("txtSpeedInput", ""); },
+        [this] { enter("txtSpeedInput", "0"); },
+        [this] {
+            enter("txtSpeedInput", "");
+            tap("cmdDecreaseSpeed");
+            EXPECT_EQ(textOf("txtSpeedInput"), "0");
+        },
+        [] {},
+    };
+    vehicle(501).speedLimit = 0;
+    vehicle(502).speedLimit = 0;
     openCommands();
     for (const auto& each : buttons) {
         SCOPED_TRACE(each.button);
         if (each.vehicleId != 501)
             chooseVehicle(vehicle(each.vehicleId).name);
-        tap(each.button);
-        enter("txtSpeedInput", "");
-        tap("cmdButtonEnable");
-        EXPECT_TRUE(isShown("txtSpeedInput")) << "the dialog waits for a speed";
+        for (const auto& leaveNoSpeed : waysToNoSpeed) {
+            tap(each.button);
+            EXPECT_EQ(textOf("txtSpeedInput"), "0") << "the vehicle's limit is 0";
+            leaveNoSpeed();
+            EXPECT_FALSE(item("cmdButtonEnable").isEnabled());
+            tap("cmdButtonEnable");
+            EXPECT_TRUE(isShown("txtSpeedInput")) << "the dialog waits for a speed";
+            tap("cmbCancel");
+        }
         advance(Delivery + 4s);
         EXPECT_EQ(countOf(each.operation), 0);
         EXPECT_EQ(badgeOf(each.button), QString());
         EXPECT_EQ(resultLine(), QString());
 
-        type("60");
+        tap(each.button);
+        enter("txtSpeedInput", "60");
         tap("cmdButtonEnable");
         EXPECT_EQ(callsOf(each.operation),
                   Value::Array{Value::array({Value::array({each.vehicleId}), 60, true})});

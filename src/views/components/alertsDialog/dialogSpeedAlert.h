@@ -19,7 +19,7 @@ public:
 
     /// What the speed field shows.
     NX_FIELD(QString, speedText)
-    /// A speed has been given. An alert with none would be one at 0, raised by any drive.
+    /// A speed above 0 has been given. An alert at 0 would be raised by any drive.
     NX_FIELD(bool, canEnable)
     NX_FIELD(QString, unitText)
     /// The speed at the moment Enable or Disable was pressed.
@@ -34,8 +34,7 @@ public:
 private:
     void step(int by);
 
-    Watcher m_given =
-        speedText.follow([this](const QString& text) { canEnable = !text.trimmed().isEmpty(); });
+    Watcher m_given = speedText.follow([this](const QString& text) { canEnable = text.toDouble() > 0; });
     Watcher m_turn;
 };
 
