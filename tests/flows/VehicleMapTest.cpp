@@ -1,3 +1,4 @@
+#include "core/demo/VTDemoFunctions.h"
 #include "flows/MapFlow.h"
 
 #include <QQuickWindow>
@@ -361,6 +362,7 @@ TEST_F(VehicleMapTest, TheDemoFindsAndFollowsItsVehicleWithoutSendingACommand)
     advance(20s);
     expectUsableMap();
     EXPECT_THAT(infoText(), Mentions(model.selectedDeviceVO->Name()));
+    EXPECT_THAT(infoText(), Mentions(label("mapsContainerAlertsMaps.Date") + VTDemoFunctions::clockText()));
     EXPECT_EQ(map().tileSetName(), "Ecuador");
 
     openDrawer();

@@ -1,5 +1,6 @@
 #include "views/forms/maps/VehicleMarker.h"
 
+#include "core/demo/VTDemoFunctions.h"
 #include "core/enum/EAction.h"
 #include "core/managers/VTResultActionsSingle.h"
 #include "core/util/VTStrings.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr int VehicleZoom = 15;
 constexpr Duration InfoDelay = 1s;
+
+QString dateOf(const IncomingMessageStatusVO& position)
+{
+    // The demo's clock has no seconds, so the date reader refuses it; its records show it as it stands.
+    if (VTDemoFunctions::isDemoActive() && position.CreateDateStr == VTDemoFunctions::clockText())
+        return position.CreateDateStr;
+    return DateUtil::GetDate(position.CreateDateStr).value_or(QDateTime()).toString("MM/dd/yy HH:mm");
+}
 
 } // namespace
 
@@ -125,8 +134,7 @@ QString VehicleMarker::vehicleName() const
 
 QString VehicleMarker::infoText(bool isCurrent) const
 {
-    const QString date =
-        DateUtil::GetDate(message->CreateDateStr).value_or(QDateTime()).toString("MM/dd/yy HH:mm");
+    const QString date = dateOf(*message);
     const QString vehicle = label("mapsContainerAlertsMaps.Device") + ' ' + vehicleName();
     const QString speed =
         label("MapsContainerActionsMaps.Velocidad") + ": " + VTStrings::fromNumber(message->Speed);
