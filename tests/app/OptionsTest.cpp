@@ -79,6 +79,16 @@ TEST(OptionsTest, TheProgramAnswersABadOptionWithOneLineAndAFailureEvenWithoutAD
     }
 }
 
+TEST(OptionsTest, TheRunScriptAnswersAMissingTemplateLikeTheProgram)
+{
+    QProcess run;
+    run.start(NEXAVO_SOURCE_DIR "/run", {"--street-tiles"});
+    ASSERT_TRUE(run.waitForFinished());
+    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_EQ(run.readAllStandardError(), "run: --street-tiles needs a template\n");
+    EXPECT_EQ(run.readAllStandardOutput(), "");
+}
+
 TEST(OptionsTest, TheProgramPrintsItsHelpAndItsVersion)
 {
     EXPECT_TRUE(outputOf(BuiltProgram, {"--help"}).contains("--service-url"));
