@@ -146,5 +146,16 @@ TEST_F(SystemPosition, GivesFreshFixesNeverTheSavedOneAndNoticesADenial)
     EXPECT_THAT(fixes, testing::ElementsAre(Bogota, Quito));
 }
 
+TEST(PrivateBusTest, LeavesNoSocketBehind)
+{
+    QString socket;
+    {
+        const PrivateBus bus;
+        socket = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").section("path=", 1).section(',', 0, 0);
+        ASSERT_TRUE(QFileInfo::exists(socket)) << socket.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+}
+
 } // namespace
 } // namespace nexavo

@@ -3,6 +3,7 @@
 #include "support/Program.h"
 
 #include <QDBusConnectionInterface>
+#include <QTemporaryDir>
 
 namespace nexavo {
 
@@ -51,9 +52,11 @@ private:
         return QDBusConnection::sessionBus().interface()->isServiceRegistered(m_service);
     }
 
-    BackgroundProgram m_daemon{
-        "dbus-daemon",
-        {"--config-file=" NEXAVO_SOURCE_DIR "/tests/runtime/device/bus.conf", "--print-address"}};
+    /// Holds the bus's socket, which the killed bus cannot remove itself.
+    QTemporaryDir m_folder;
+    BackgroundProgram m_daemon{"dbus-daemon",
+                               {"--config-file=" NEXAVO_SOURCE_DIR "/tests/runtime/device/bus.conf",
+                                "--address=unix:dir=" + m_folder.path(), "--print-address"}};
     std::optional<BackgroundProgram> m_mock;
     QString m_service;
 };
