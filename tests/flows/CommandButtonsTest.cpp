@@ -231,6 +231,93 @@ TEST_F(CommandButtonsTest, ABadgeShowsOnlyWithTheVehicleWhoseCommandItReports)
     EXPECT_EQ(resultLine(), label("General.VehicleOutCoverage") + furgon);
 }
 
+TEST_F(CommandButtonsTest, TheMenusBadgesShowOnlyWithTheVehicleWhoseActionTheyReport)
+{
+    const QString camioneta = "Camioneta KLM 482";
+    const QString furgon = "Furgón AB 512 CD";
+    const struct
+    {
+        const char* button;
+        std::function<void()> start;
+        /// What the end of the action says on the main menu, if anything.
+        const char* confirmation;
+    } actions[] = {
+        {"FindMeGroup", [this] { tap("FindMeGroup"); }, nullptr},
+        {"FollowmeGroup", [this] { tap("FollowmeGroup"); }, nullptr},
+        {"sendGPSGroup",
+         [this] {
+             tap("sendGPSGroup");
+             waitOutToasts();
+             enter("txtdirection", "museo");
+             tap("btnSearch");
+             tapText("Museo del Oro, Bogotá");
+             tap("btnsendGPSPort");
+         },
+         "sendRouteFavorite.SendedGPS"},
+    };
+    const auto expectBadges = [this](const char* button, const QString& status) {
+        EXPECT_EQ(badgeOf("CmdToCarGroup"), status);
+        EXPECT_EQ(badgeOf(button), status);
+        EXPECT_EQ(findAll("IconProcesAction").size(), status.isNull() ? 0 : 2);
+    };
+    signInAs();
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.button);
+        // Each in a session of its own, so that none takes up what the one before left on the map.
+        if (&action != actions) {
+            signOut();
+            submitCredentials("ana", "ana-2026");
+        }
+        tap("CmdToCarGroup");
+        send("CloseDoorsGroup");
+        tap("btnMain");
+        action.start();
+        tap("btnMain");
+        expectBadges(action.button, "incourse");
+
+        chooseVehicle(furgon);
+        expectBadges(action.button, QString());
+        tap("CmdToCarGroup");
+        EXPECT_THAT(findAll("IconProcesAction"), testing::IsEmpty()) << "nor on the commands screen";
+        tap("btnMain");
+        chooseVehicle(camioneta);
+        expectBadges(action.button, "incourse");
+
+        chooseVehicle(furgon);
+        advance(1min);
+        if (action.confirmation)
+            acknowledge(action.confirmation);
+        expectBadges(action.button, QString());
+        chooseVehicle(camioneta);
+        expectBadges(action.button, "ok");
+    }
+}
+
+TEST_F(CommandButtonsTest, TheBatchBadgeShowsForEveryVehicleWithACommandInTheBatch)
+{
+    vehicle(503).outcome = "SentOk";
+    openCommands();
+    send("CloseDoorsGroup");
+    chooseVehicle("Furgón AB 512 CD");
+    send("HornAndBlinkersGroup");
+    tap("btnMain");
+    const QString vehicles[] = {"Camioneta KLM 482", "Furgón AB 512 CD", "Sedán PBC 7310"};
+    for (const char* status : {"incourse", "ok"}) {
+        for (const QString& name : vehicles) {
+            chooseVehicle(name);
+            EXPECT_EQ(badgeOf("CmdToCarGroup"), name.startsWith(u"Sedán") ? QString() : status)
+                << name.toStdString();
+        }
+        advance(1min);
+    }
+
+    tap("CmdToCarGroup");
+    send("HornGroup");
+    tap("btnMain");
+    chooseVehicle("Furgón AB 512 CD");
+    EXPECT_EQ(badgeOf("CmdToCarGroup"), QString()) << "a new batch";
+}
+
 TEST_F(CommandButtonsTest, ACommandThatStillWaitsAtTheSignOutIsNeverSent)
 {
     openCommands();

@@ -45,8 +45,8 @@ void clearBadges()
 {
     ActionProcessVO& badges = *Model::instance()._actionsProcess;
     for (const QueuedAction& action : QueuedAction::all())
-        badges.*action.badge = QString();
-    badges.actionCommandsToCar = QString();
+        badges.clear(action.badge);
+    badges.clear(&ActionProcessVO::actionCommandsToCar);
 }
 
 void endBatch()
@@ -84,8 +84,12 @@ void ActionManager::addActions(int actionId, ActionOptions options)
     const Ref<DeviceVO> vehicle = Model::instance().selectedDeviceVO;
     if (!vehicle || !QueuedAction::withId(actionId))
         return;
-    addActionsArray.append(std::make_shared<ActionRequest>(
-        ActionRequest{.actionId = actionId, .device = vehicle, .parametersActions = std::move(options)}));
+    const auto request = std::make_shared<ActionRequest>(
+        ActionRequest{.actionId = actionId, .device = vehicle, .parametersActions = std::move(options)});
+    // The batch's badge shows for every vehicle that has a command in it.
+    if (countsForBatch(*request))
+        Model::instance()._actionsProcess->addVehicle(&ActionProcessVO::actionCommandsToCar, vehicle->Id);
+    addActionsArray.append(request);
     // The result line has normally started it, but a command that nothing polls would never end.
     Model::instance().timerCheckActions.start();
     executeCommandActions();
@@ -221,7 +225,9 @@ void ActionManager::updateStatusAddActionArray()
     if (!request)
         return;
     request->pending = EActionInProcessType::ERROR;
+    // It fails the batch whichever command it was, so the batch's badge shows for its vehicle too.
     Model::instance()._ErrorExist = true;
+    Model::instance()._actionsProcess->addVehicle(&ActionProcessVO::actionCommandsToCar, request->device->Id);
     showFinalBadge(*request);
     deleteOKorBadStatus();
 }
@@ -244,11 +250,7 @@ void ActionManager::deleteOKorBadStatus()
 
 void ActionManager::showBadge(int actionId, const DeviceVO& vehicle, const QString& status)
 {
-    ActionProcessVO& badges = *Model::instance()._actionsProcess;
-    ActionProcessVO::Vehicles vehicles = badges.vehicleOfBadge;
-    vehicles.insert(actionId, vehicle.Id);
-    badges.vehicleOfBadge = vehicles;
-    badges.*QueuedAction::withId(actionId)->badge = status;
+    Model::instance()._actionsProcess->show(QueuedAction::withId(actionId)->badge, vehicle.Id, status);
 }
 
 void ActionManager::clearEndedBatch()

@@ -91,11 +91,12 @@ void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
     watchResultLine();
     Ref<ActionMessagesSingleVO> line;
     for (const SingleAction& action : singleActions) {
-        const bool isStarted = action.id == actionId;
-        (*model._actionsProcess).*action.badge =
-            isStarted ? EStatusAction::StatusInProgress : EStatusAction::StatusNULL;
-        if (isStarted)
+        if (action.id == actionId) {
+            model._actionsProcess->show(action.badge, vehicle.Id, EStatusAction::StatusInProgress);
             line = newLine(label(action.textKey) + ' ' + vehicle.Name(), ResultColor::Success);
+        } else {
+            (*model._actionsProcess).*action.badge = EStatusAction::StatusNULL;
+        }
     }
 
     model._isExecutePND = actionId == EAction::PNDNavigationCommand;
@@ -236,15 +237,15 @@ void VTResultActionsSingle::succeed(const QString& date)
     // Here and not on the map, which the user may have left.
     ActionProcessVO& badges = *model._actionsProcess;
     if (s_actionId == EAction::FindMe) {
-        badges.actionFindMe = EStatusAction::StatusOk;
+        badges.show(&ActionProcessVO::actionFindMe, s_vehicleId, EStatusAction::StatusOk);
     } else if (s_actionId == EAction::FollowMe) {
         badges.actionFindMe = QString();
-        badges.actionFollowme = EStatusAction::StatusOk;
+        badges.show(&ActionProcessVO::actionFollowme, s_vehicleId, EStatusAction::StatusOk);
         model.isFollowMe = true;
         model._isDrawinFollowMe = true;
         askPosition();
     } else {
-        badges.actionSendGps = EStatusAction::StatusOk;
+        badges.show(&ActionProcessVO::actionSendGps, s_vehicleId, EStatusAction::StatusOk);
         model._isExecutePND = false;
         if (model._alertDialogActions)
             model._alertDialogActions->remove();
@@ -359,7 +360,7 @@ void VTResultActionsSingle::clearAfterSignOut()
 void VTResultActionsSingle::clearBadges()
 {
     for (const SingleAction& action : singleActions)
-        (*Model::instance()._actionsProcess).*action.badge = QString();
+        Model::instance()._actionsProcess->clear(action.badge);
 }
 
 } // namespace nexavo

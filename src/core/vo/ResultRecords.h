@@ -39,13 +39,15 @@ public:
     NX_FIELD(QString, resultEnumActionStatus)
 };
 
-/// One `EStatusAction` text for each action, shown as the badge of its button.
+/// One `EStatusAction` text for each action, shown as the badge of its button. A badge reports the actions of
+/// some vehicles, and shows only while one of them is selected.
 class ActionProcessVO : public Record
 {
     Q_OBJECT
 
 public:
-    using Vehicles = QHash<int, double>;
+    using Badge = Field<QString> ActionProcessVO::*;
+    using Vehicles = QHash<const Field<QString>*, QSet<double>>;
 
     NX_FIELD(QString, actionDoorLock)
     NX_FIELD(QString, actionDoorUnlock)
@@ -61,11 +63,20 @@ public:
     NX_FIELD(QString, actionHorn)
     NX_FIELD(QString, actionSpeedingAlert)
 
-    /// For each queued action, by its id, the vehicle whose command its badge reports. It is no field of the
-    /// record: it crosses no wire and is stored nowhere.
-    NX_FIELD_MEMBER(Vehicles, vehicleOfBadge)
+    /// For each badge, the vehicles whose actions it reports. It is no field of the record: it crosses no
+    /// wire and is stored nowhere.
+    NX_FIELD_MEMBER(Vehicles, vehiclesOfBadges)
+
+    /// Sets `badge` to `status`, which reports an action of that vehicle alone.
+    void show(Badge badge, double vehicleId, const QString& status);
+    /// `badge` reports an action of that vehicle as well.
+    void addVehicle(Badge badge, double vehicleId);
+    /// Clears `badge`, and forgets whose it was.
+    void clear(Badge badge);
+    /// What `badge` shows while that vehicle is selected: nothing, unless it reports one of its actions.
+    [[nodiscard]] QString statusFor(Badge badge, double vehicleId) const;
 };
 
-using Badge = Field<QString> ActionProcessVO::*;
+using Badge = ActionProcessVO::Badge;
 
 } // namespace nexavo

@@ -300,6 +300,27 @@ TEST_F(ActionQueueTest, TheBadgeShowsNoSuccessWhileTheSameCommandWaitsForAnother
     EXPECT_EQ(badges.actionDoorLock, "OK");
 }
 
+TEST_F(ActionQueueTest, TheBatchBadgeIsThatOfTheVehiclesWhoseCommandsItReports)
+{
+    const auto batchFor = [this](double vehicleId) {
+        return badges.statusFor(&ActionProcessVO::actionCommandsToCar, vehicleId);
+    };
+    request(EAction::DoorsUnlock);
+    select(502);
+    request(EAction::DoorsLock);
+    advance(30s);
+    EXPECT_EQ(batchFor(502), "OK");
+    EXPECT_TRUE(batchFor(501).isNull()) << "an unlock has a badge of its own";
+
+    // A refused send fails the batch, whichever command it was.
+    service.script("SendDoorsUnlock", Answer::result(Value::array({})));
+    select(501);
+    request(EAction::DoorsUnlock);
+    advance(12s);
+    EXPECT_EQ(batchFor(501), "Error");
+    EXPECT_TRUE(batchFor(502).isNull()) << "a new batch";
+}
+
 TEST_F(ActionQueueTest, ActionsEndEvenIfNoResultStripWatches)
 {
     ActionManager::addActions(EAction::DoorsLock);

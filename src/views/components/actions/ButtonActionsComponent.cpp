@@ -11,10 +11,20 @@ ButtonActionsComponent::ButtonActionsComponent(const QString& name, const QStrin
     setObjectName(name);
     LabelButton = text;
     iconButton = icon;
-    if (badge)
-        m_watchers += ((*_model._actionsProcess).*badge).follow([this](const QString& status) {
-            actionResultStatus(status);
-        });
+    if (!badge)
+        return;
+    const ActionProcessVO& badges = *_model._actionsProcess;
+    const auto show = [this, badge] { showStatus(badge); };
+    m_watchers += (badges.*badge).watch(show);
+    m_watchers += badges.vehiclesOfBadges.watch(show);
+    m_watchers += _model.selectedDeviceVO.watch(show);
+    show();
+}
+
+void ButtonActionsComponent::showStatus(Badge badge)
+{
+    const Ref<DeviceVO> selected = _model.selectedDeviceVO;
+    actionResultStatus(selected ? _model._actionsProcess->statusFor(badge, selected->Id) : QString());
 }
 
 void ButtonActionsComponent::tap()

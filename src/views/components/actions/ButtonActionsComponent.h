@@ -43,6 +43,9 @@ protected:
     Model& _model = Model::instance();
 
 private:
+    /// A badge shows only while a vehicle whose action it reports is selected.
+    void showStatus(Badge badge);
+
     Watchers m_watchers;
 };
 

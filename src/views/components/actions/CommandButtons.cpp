@@ -10,22 +10,10 @@ namespace nexavo::buttons {
 
 CommandButton::CommandButton(const QString& name, int actionId, const QString& labelKey, const QString& icon,
                              const Field<bool>& capability)
-    : ButtonActionsComponent(name, label(labelKey, {"\n"}), icon), m_actionId(actionId), m_labelKey(labelKey)
+    : ButtonActionsComponent(name, label(labelKey, {"\n"}), icon, QueuedAction::withId(actionId)->badge),
+      m_actionId(actionId), m_labelKey(labelKey)
 {
     enableBy(capability);
-    const ActionProcessVO& badges = *_model._actionsProcess;
-    m_status += (badges.*QueuedAction::withId(actionId)->badge).watch([this] { showStatus(); });
-    m_status += badges.vehicleOfBadge.watch([this] { showStatus(); });
-    m_status += _model.selectedDeviceVO.watch([this] { showStatus(); });
-    showStatus();
-}
-
-void CommandButton::showStatus()
-{
-    const ActionProcessVO& badges = *_model._actionsProcess;
-    const Ref<DeviceVO> selected = _model.selectedDeviceVO;
-    const bool isOfSelected = selected && badges.vehicleOfBadge().value(m_actionId, NotSet) == selected->Id;
-    actionResultStatus(isOfSelected ? (badges.*QueuedAction::withId(m_actionId)->badge)() : QString());
 }
 
 void CommandButton::ask(const Ref<Dialog>& dialog, DialogSlot::Answered answered)

@@ -23,12 +23,6 @@ protected:
     const int m_actionId;
     const QString m_labelKey;
     DialogSlot m_dialog;
-
-private:
-    /// The badge shows while the vehicle whose command it reports is selected.
-    void showStatus();
-
-    Watchers m_status;
 };
 
 /// A command that needs only a Yes. It is not queued twice for a vehicle.
