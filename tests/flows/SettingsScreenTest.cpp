@@ -211,6 +211,29 @@ TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheN
     EXPECT_EQ(textOf("btnLogin"), "Sign in");
 }
 
+TEST_F(SettingsScreenTest, WithNothingSavedThePickerStartsOnTheLanguageInForce)
+{
+    openOnFirstUse();
+    EXPECT_EQ(textOf("cmbLanguage"), "Español");
+    fillInSettings("Ecuador");
+    tap("cmbLanguage");
+    tapText("English");
+    tap("btn_Save");
+    waitOutToasts();
+    signOut();
+
+    submitCredentials("carla", "carla-2026");
+    acceptTerms();
+    waitOutToasts();
+    EXPECT_EQ(textOf("cmbLanguage"), "English");
+    fillInSettings("Venezuela");
+    tap("btn_Save");
+    EXPECT_EQ(Labels::instance().locale, Labels::English);
+    EXPECT_TRUE(shows("Remote control"));
+    EXPECT_EQ(Setup::store().value(Setup::UserLanguageReference), "en_US");
+    EXPECT_EQ(Setup::store().value(Setup::UserLanguage), 0);
+}
+
 TEST_F(SettingsScreenTest, ThePhonesPositionPreselectsTheCountryButNotOverSavedSettings)
 {
     phone.placeAt({-0.18, -78.48});

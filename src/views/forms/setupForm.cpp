@@ -65,6 +65,13 @@ Ref<RecordList<LanguageRow>> LanguageRow::all()
         Value::array({row("English", 0, Labels::English), row("Español", SpanishRow, Labels::Spanish)}));
 }
 
+int LanguageRow::rowOf(const QString& locale)
+{
+    const Ref<LanguageRow> row =
+        all()->find([&locale](const Ref<LanguageRow>& row) { return row->languageReference() == locale; });
+    return row ? row->nivel() : SpanishRow;
+}
+
 setupForm::setupForm()
 {
     cmbLanguage = new ButtonComboBox(this, label("Setup.Language"), rowsOf(LanguageRow::all()), "Nombre");
@@ -80,7 +87,7 @@ void setupForm::initialize()
     if (!_model._supportGeolocalization)
         Toast::notice("Setup.Toast.GeolocationNoSuported", 5s);
 
-    cmbLanguage->selectRow(SpanishRow);
+    cmbLanguage->selectRow(LanguageRow::rowOf(_model.languageCurrent));
     if (Setup::store().value(Setup::DataExist).isTruthy())
         fillFromStore();
 }
