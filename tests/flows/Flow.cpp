@@ -29,7 +29,8 @@ void Flow::restart()
 
 void Flow::rememberUser(const QString& login, int vehicleId, const QString& locale)
 {
-    ASSERT_TRUE(SettingsDatabase::insert({"Ana", "Restrepo", 1, 1, true, "3005550101"}));
+    SettingsDatabase database;
+    ASSERT_TRUE(database.insert({"Ana", "Restrepo", 1, 1, true, "3005550101"}) && database.commit());
     VerificaSesion::store().set(VerificaSesion::Validate, true);
     for (KeyValueStore* store : {&Datos::store(), &Setup::store()}) {
         store->set(Setup::DataExist, true);

@@ -19,7 +19,40 @@ struct SettingsScreenTest : Flow
 
     static QString databasePath() { return files::documentPath("NexaData/UserSettings.db"); }
     static QString storedRows() { return outputOf("sqlite3", {databasePath(), "SELECT * FROM config"}); }
+    static QString storePath(const QString& name) { return files::dataPath("stores/" + name + ".store"); }
+
+    /// Every key that a save writes, as this run holds it and as the next start would read it.
+    static std::map<QString, Value> savedKeys()
+    {
+        const std::pair<QString, QList<QLatin1StringView>> stores[] = {
+            {"Datos",
+             {Datos::DataExist, Datos::VibrationVal, Datos::PhoneNumberUser, Datos::PhonePrefixCountry,
+              Datos::LoginName, Datos::ContacttoAsistence}},
+            {"Setup",
+             {Setup::DataExist, Setup::UserName, Setup::UserLastName, Setup::UserLanguage,
+              Setup::UserLanguageReference, Setup::Country, Setup::PhoneNumberUser, Setup::VibrationVal}},
+            {"VerificaSesion", {VerificaSesion::Validate}}};
+        std::map<QString, Value> values;
+        for (const auto& [name, keys] : stores) {
+            const KeyValueStore onDisk(storePath(name));
+            for (const QString key : keys) {
+                values[name + '.' + key] = KeyValueStore::open(name).value(key);
+                values[name + '.' + key + " on disk"] = onDisk.value(key);
+            }
+        }
+        return values;
+    }
+
+    /// Nothing when there is no file.
+    static std::optional<QString> databaseRows()
+    {
+        return QFile::exists(databasePath()) ? std::optional(storedRows()) : std::nullopt;
+    }
 };
+
+/// A store that cannot be written, on a new phone or after another user.
+struct UnwritableStoreTest : SettingsScreenTest, testing::WithParamInterface<std::tuple<const char*, bool>>
+{};
 
 TEST_F(SettingsScreenTest, AnIncompleteFormIsNotSaved)
 {
@@ -102,6 +135,38 @@ TEST_F(SettingsScreenTest, ASaveThatFailsSaysSoAndClaimsNothing)
     EXPECT_FALSE(Datos::store().value(Datos::ContacttoAsistence).isNull());
 }
 
+TEST_P(UnwritableStoreTest, ASaveThatCannotBeWrittenSaysSoAndLeavesEverythingAsItWas)
+{
+    const auto [name, afterAnotherUser] = GetParam();
+    const QString blocked = storePath(name);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    if (afterAnotherUser)
+        rememberUser("ana", 501);
+    openOnFirstUse();
+    fillInSettings("Ecuador");
+    waitOutToasts();
+    const std::map<QString, Value> before = savedKeys();
+    const std::optional<QString> rowsBefore = databaseRows();
+    tap("btn_Save");
+
+    EXPECT_EQ(toast(), QString());
+    acknowledge("Setup.Alert.InsufficientData.Message");
+    EXPECT_EQ(screen(), "setupForm");
+    EXPECT_EQ(savedKeys(), before);
+    EXPECT_EQ(databaseRows(), rowsBefore);
+
+    // Had the first attempt left its row, the retry would add a second one.
+    ASSERT_TRUE(QDir().rmdir(blocked));
+    tap("btn_Save");
+    EXPECT_EQ(screen(), "main");
+    EXPECT_TRUE(VerificaSesion::store().value(VerificaSesion::Validate).isTruthy());
+    EXPECT_EQ(databaseRows(), rowsBefore.value_or("") + "Inés|Mora|1|1|1|1|0|3005550199\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStore, UnwritableStoreTest,
+                         testing::Combine(testing::Values("Datos", "Setup", "VerificaSesion"),
+                                          testing::Bool()));
+
 TEST_F(SettingsScreenTest, ThePhoneFieldTakesOnlyWhatAPhoneNumberHolds)
 {
     openOnFirstUse();
@@ -144,6 +209,29 @@ TEST_F(SettingsScreenTest, ANewLanguageIsAppliedBySaveAndNotByBackAndHoldsAtTheN
     Labels::instance().locale = Labels::Spanish;
     restart();
     EXPECT_EQ(textOf("btnLogin"), "Sign in");
+}
+
+TEST_F(SettingsScreenTest, WithNothingSavedThePickerStartsOnTheLanguageInForce)
+{
+    openOnFirstUse();
+    EXPECT_EQ(textOf("cmbLanguage"), "Español");
+    fillInSettings("Ecuador");
+    tap("cmbLanguage");
+    tapText("English");
+    tap("btn_Save");
+    waitOutToasts();
+    signOut();
+
+    submitCredentials("carla", "carla-2026");
+    acceptTerms();
+    waitOutToasts();
+    EXPECT_EQ(textOf("cmbLanguage"), "English");
+    fillInSettings("Venezuela");
+    tap("btn_Save");
+    EXPECT_EQ(Labels::instance().locale, Labels::English);
+    EXPECT_TRUE(shows("Remote control"));
+    EXPECT_EQ(Setup::store().value(Setup::UserLanguageReference), "en_US");
+    EXPECT_EQ(Setup::store().value(Setup::UserLanguage), 0);
 }
 
 TEST_F(SettingsScreenTest, ThePhonesPositionPreselectsTheCountryButNotOverSavedSettings)

@@ -18,6 +18,8 @@ Database::Database(const QString& path)
 
 Database::~Database()
 {
+    if (m_inTransaction)
+        m_connection.rollback();
     const QString name = m_connection.connectionName();
     m_connection = {};
     QSqlDatabase::removeDatabase(name);
@@ -43,6 +45,20 @@ std::optional<QList<QVariantMap>> Database::execute(const QString& statement, co
             row.insert(record.fieldName(column), record.value(column));
     }
     return rows;
+}
+
+bool Database::begin()
+{
+    m_inTransaction = m_connection.isOpen() && m_connection.transaction();
+    return m_inTransaction;
+}
+
+bool Database::commit()
+{
+    if (!m_inTransaction || !m_connection.commit())
+        return false;
+    m_inTransaction = false;
+    return true;
 }
 
 } // namespace nexavo

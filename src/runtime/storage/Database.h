@@ -18,8 +18,13 @@ public:
     /// Runs one statement with its named parameters (":name") bound. Gives the rows, or nothing on a failure.
     std::optional<QList<QVariantMap>> execute(const QString& statement, const QVariantMap& parameters = {});
 
+    /// From here on, what the statements change holds only once committed: it is undone if this ends first.
+    [[nodiscard]] bool begin();
+    [[nodiscard]] bool commit();
+
 private:
     QSqlDatabase m_connection;
+    bool m_inTransaction = false;
 };
 
 } // namespace nexavo

@@ -10,10 +10,49 @@
 #include "views/forms/SessionFlow.h"
 #include "views/forms/main.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace nexavo {
 namespace {
 
 constexpr int SpanishRow = 1;
+
+/// The writes of one save, which can be taken back until they have all reached the device.
+class StoreWrites
+{
+public:
+    void set(KeyValueStore& store, const QString& key, const Value& value)
+    {
+        m_before.push_back({&store, key, store.value(key)});
+        if (std::ranges::find(m_stores, &store) == m_stores.end())
+            m_stores.push_back(&store);
+        store.set(key, value);
+    }
+
+    /// Store by store, in the order of their first write, up to the first that fails.
+    [[nodiscard]] bool flush() const { return std::ranges::all_of(m_stores, &KeyValueStore::flush); }
+
+    /// Puts back what the stores held, in memory and on the device. Where the device refuses even that, the
+    /// old values still hold in memory, and the store tries again when it is closed.
+    void undo() const
+    {
+        for (const auto& [store, key, value] : m_before | std::views::reverse)
+            store->set(key, value);
+        for (KeyValueStore* store : m_stores)
+            store->flush();
+    }
+
+private:
+    struct Before
+    {
+        KeyValueStore* store;
+        QString key;
+        Value value;
+    };
+    std::vector<Before> m_before;
+    std::vector<KeyValueStore*> m_stores;
+};
 
 } // namespace
 
@@ -24,6 +63,13 @@ Ref<RecordList<LanguageRow>> LanguageRow::all()
     };
     return listFrom<LanguageRow>(
         Value::array({row("English", 0, Labels::English), row("Español", SpanishRow, Labels::Spanish)}));
+}
+
+int LanguageRow::rowOf(const QString& locale)
+{
+    const Ref<LanguageRow> row =
+        all()->find([&locale](const Ref<LanguageRow>& row) { return row->languageReference() == locale; });
+    return row ? row->nivel() : SpanishRow;
 }
 
 setupForm::setupForm()
@@ -41,7 +87,7 @@ void setupForm::initialize()
     if (!_model._supportGeolocalization)
         Toast::notice("Setup.Toast.GeolocationNoSuported", 5s);
 
-    cmbLanguage->selectRow(SpanishRow);
+    cmbLanguage->selectRow(LanguageRow::rowOf(_model.languageCurrent));
     if (Setup::store().value(Setup::DataExist).isTruthy())
         fillFromStore();
 }
@@ -104,40 +150,45 @@ bool setupForm::save(Assistance assistance)
     const Ref<LanguageRow> language = cmbLanguage->selected<LanguageRow>();
     const int countryId = cmbCountry->hasSelection ? cmbCountry->selected<CountryRow>()->idCountry() : 0;
     KeyValueStore& setup = Setup::store();
-
-    // The database first: it is the step that can fail, and a save that is reported as failed must have
-    // changed nothing, neither the contact data that the call-back uses nor the flag that skips this screen
-    // next time.
-    const SettingsDatabase::Row row{firstName, lastName, language->nivel, countryId, vibrates, phone};
-    if (!(setup.value(Setup::DataExist).isTruthy() ? SettingsDatabase::update(row)
-                                                   : SettingsDatabase::insert(row))) {
+    const auto fail = [this] {
         m_dialog.show(EAlertDialogType::ALERTDIALOG_OK, label("Setup.Alert.InsufficientData.Header"),
                       label("Setup.Alert.InsufficientData.Message"));
         return false;
-    }
+    };
 
+    // A save that is reported as failed must have changed nothing, neither the contact data that the
+    // call-back uses nor the flag that skips this screen next time. So the database row holds only once
+    // every store has been written, and a store that cannot be written takes back the others.
+    SettingsDatabase database;
+    const SettingsDatabase::Row row{firstName, lastName, language->nivel, countryId, vibrates, phone};
+    if (!(setup.value(Setup::DataExist).isTruthy() ? database.update(row) : database.insert(row)))
+        return fail();
+
+    StoreWrites writes;
     KeyValueStore& datos = Datos::store();
-    datos.set(Datos::DataExist, true);
-    datos.set(Datos::VibrationVal, vibrates());
-    datos.set(Datos::PhoneNumberUser, phone());
-    datos.set(Datos::PhonePrefixCountry, m_country->country());
-    datos.set(Datos::LoginName, _model.user ? _model.user->Login() : QString());
+    writes.set(datos, Datos::DataExist, true);
+    writes.set(datos, Datos::VibrationVal, vibrates());
+    writes.set(datos, Datos::PhoneNumberUser, phone());
+    writes.set(datos, Datos::PhonePrefixCountry, m_country->country());
+    writes.set(datos, Datos::LoginName, _model.user ? _model.user->Login() : QString());
     if (assistance == Assistance::FromCountry)
-        datos.set(Datos::ContacttoAsistence, CountryServices::assistancePhone(m_country->country()));
-    datos.flush();
+        writes.set(datos, Datos::ContacttoAsistence, CountryServices::assistancePhone(m_country->country()));
 
-    setup.set(Setup::DataExist, true);
-    setup.set(Setup::UserName, firstName());
-    setup.set(Setup::UserLastName, lastName());
-    setup.set(Setup::UserLanguage, language->nivel());
-    setup.set(Setup::UserLanguageReference, language->languageReference());
-    setup.set(Setup::Country, countryId);
-    setup.set(Setup::PhoneNumberUser, phone());
-    setup.set(Setup::VibrationVal, vibrates());
-    setup.flush();
+    writes.set(setup, Setup::DataExist, true);
+    writes.set(setup, Setup::UserName, firstName());
+    writes.set(setup, Setup::UserLastName, lastName());
+    writes.set(setup, Setup::UserLanguage, language->nivel());
+    writes.set(setup, Setup::UserLanguageReference, language->languageReference());
+    writes.set(setup, Setup::Country, countryId);
+    writes.set(setup, Setup::PhoneNumberUser, phone());
+    writes.set(setup, Setup::VibrationVal, vibrates());
 
-    VerificaSesion::store().set(VerificaSesion::Validate, true);
-    VerificaSesion::store().flush();
+    writes.set(VerificaSesion::store(), VerificaSesion::Validate, true);
+
+    if (!writes.flush() || !database.commit()) {
+        writes.undo();
+        return fail();
+    }
     return true;
 }
 

@@ -12,6 +12,8 @@ class LanguageRow : public Record
 public:
     /// English and Spanish; the position of a row is its `nivel`.
     static Ref<RecordList<LanguageRow>> all();
+    /// The row of that locale; Spanish for one that has none, as for the texts.
+    static int rowOf(const QString& locale);
 
     NX_FIELD(QString, Nombre)
     NX_FIELD(int, nivel)
