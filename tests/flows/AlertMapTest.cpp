@@ -1,5 +1,4 @@
 #include "flows/MapFlow.h"
-#include "views/components/header/HeaderAlerts.h"
 
 namespace nexavo {
 namespace {
@@ -20,6 +19,29 @@ struct AlertMapTest : MapFlow
         return drawn<MapMarker>().size() == 1 ? drawn<MapMarker>().first()->icon : QString();
     }
     Value::Array& alerts() { return service.fleet.account("ana")->alerts; }
+
+    static QList<int> idsOf(const AlertList& alerts)
+    {
+        QList<int> ids;
+        for (const Ref<DeviceAlertMobileVO>& alert : alerts)
+            ids << static_cast<int>(alert->IncomingMessageId());
+        return ids;
+    }
+    [[nodiscard]] int shown() const
+    {
+        return static_cast<int>(model.selectedDeviceAlertVO->IncomingMessageId());
+    }
+
+    /// The alerts that the button shows one after another, until it can go no further.
+    QList<int> stepWith(const QString& button)
+    {
+        QList<int> ids;
+        for (int step = 0; step < 10 && isEnabled(button); ++step) {
+            tap(button);
+            ids << shown();
+        }
+        return ids;
+    }
 };
 
 TEST_F(AlertMapTest, BrowsesTheVehiclesAlertsWithThePanelThatEachNeeds)
@@ -57,7 +79,7 @@ TEST_F(AlertMapTest, AcknowledgesOneAfterAnotherWithoutWaitingForThePolls)
     EXPECT_EQ(textOf("lblObservacion"), "Alerta Estacionado");
     EXPECT_FALSE(isEnabled("btnNext"));
     EXPECT_NE(model.tempAlertsSelected(), browsed) << "the list is made again from the vehicle's alerts";
-    EXPECT_EQ(model.tempAlertsSelected->items(), alertsOfSelectedVehicle());
+    EXPECT_THAT(idsOf(*model.tempAlertsSelected), ElementsAre(7001, 7002, 7003));
     tap("btnBack");
     tap("btnAcknowledge");
     EXPECT_EQ(textOf("lblObservacion"), "Alerta Estacionado");
@@ -68,6 +90,25 @@ TEST_F(AlertMapTest, AcknowledgesOneAfterAnotherWithoutWaitingForThePolls)
     EXPECT_THAT(callsOf("UpdateIncomingReadAcknowledgment"), ElementsAre(only(7001), only(7003), only(7002)));
     advance(5s);
     EXPECT_FALSE(isEnabled("btnAlerts"));
+}
+
+TEST_F(AlertMapTest, AnAlertOfAVehicleThatIsNoLongerListedIsBrowsedAmongThoseOfAllVehicles)
+{
+    // The vehicle has left the account while its alert is pending, so no listed vehicle replaces the
+    // all-vehicles entry.
+    service.fleet.account("ana")->vehicles.removeIf(
+        [](const standin::Vehicle& each) { return each.id == 502; });
+    signInAs();
+    service.script("UpdateIncomingReadAcknowledgment", Answer::late(5s));
+    tap("btnAlertActive");
+    tapText("Batería baja");
+    ASSERT_EQ(screen(), "mapsContainerAlertsMaps");
+    ASSERT_EQ(model.selectedDeviceVO->Name(), label("Header.SelectedDevice.All"));
+
+    tap("btnAcknowledge");
+    EXPECT_EQ(shown(), 7003);
+    EXPECT_THAT(stepWith("btnNext"), ElementsAre(7002, 7001));
+    EXPECT_THAT(stepWith("btnBack"), ElementsAre(7002, 7003));
 }
 
 TEST_F(AlertMapTest, BrowsingStaysInsideAListThatAPollShrinks)

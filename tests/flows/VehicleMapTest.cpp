@@ -410,6 +410,28 @@ TEST_F(VehicleMapTest, BackFromAnAlertNothingStartsThatTheScreenWouldNotStartOnI
     EXPECT_THAT(sent("FindMe"), ElementsAre(501));
 }
 
+TEST_F(VehicleMapTest, AFindMeThatGivesUpWhileAnAlertIsOnShowLeavesThatMapWorking)
+{
+    signInAs();
+    vehicle(501).outcome = "New";
+    tap("FindMeGroup");
+    tap("btnAlerts");
+    tapText("Velocidad");
+    ASSERT_EQ(screen(), "mapsContainerAlertsMaps");
+
+    // This map never draws a position, so nothing after the time-out would enable it again.
+    advance(241s);
+    ASSERT_EQ(model.actionsResultsSingle->resultEnumActionStatus(),
+              EStatusOperation::IsResultActionOutCoverage);
+    EXPECT_TRUE(isEnabled("groupMapsAlerts"));
+    const int zoom = map().zoom();
+    tap("ZoomIn");
+    EXPECT_EQ(map().zoom(), zoom + 1);
+    const GeoPoint centre = map().centre();
+    drag(middle(), middle() + QPoint(80, 40));
+    EXPECT_NE(map().centre(), centre);
+}
+
 TEST_F(VehicleMapTest, ADestinationThatFailsDuringAFollowMeDoesNotEndIt)
 {
     signInAs();
