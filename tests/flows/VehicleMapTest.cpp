@@ -381,6 +381,21 @@ TEST_F(VehicleMapTest, TheDemoFindsAndFollowsItsVehicleWithoutSendingACommand)
     EXPECT_EQ(countOf("FindMe") + countOf("FollowMe"), 0);
 }
 
+TEST_F(VehicleMapTest, TheDemoReplaysItsWholeDriveAfterALongerRealFollowMe)
+{
+    signInAs();
+    tap("FollowmeGroup");
+    advance(4min);
+    ASSERT_GT(model.countIncomings(), 11) << "the real trail must be longer than the demo's drive";
+    tap("btnMain");
+    signOut();
+
+    enterDemo("Ecuador");
+    tap("FollowmeGroup");
+    advance(5min);
+    EXPECT_EQ(pins().size(), 11);
+}
+
 TEST_F(VehicleMapTest, BackFromAnAlertNothingStartsThatTheScreenWouldNotStartOnItsOwn)
 {
     signInAs();
