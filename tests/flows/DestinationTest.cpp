@@ -147,6 +147,30 @@ TEST_F(DestinationTest, AWebResultIsShownOnTheMapSentFromThereAndFoundAgainOnRet
     EXPECT_FALSE(isShown("biActionsProgressSingle"));
 }
 
+TEST_F(DestinationTest, TheMapShowsTheLineOfASendAndOfNoOtherAction)
+{
+    phone.placeAt({4.65, -74.06});
+    signInAs();
+    findVehicle();
+    ASSERT_EQ(model.actionsResultsSingle->messageStatusSingle(), " OK");
+    tap("btnMain");
+    openSearch();
+    search("parque");
+    tapText("Parque de la 93, Bogotá");
+    tap("btnviewMapPort");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    EXPECT_FALSE(isShown("headerResults")) << textOf("lblResultsActionsSingle").toStdString();
+
+    tap("btnSendtoGPS");
+    const QString sending = label("sendRouteFavorite.MessageActionSend") + " Camioneta KLM 482";
+    EXPECT_EQ(textOf("lblResultsActionsSingle"), sending);
+    EXPECT_TRUE(isShown("biActionsProgressSingle"));
+    advance(ActionTime);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(textOf("lblResultsActionsSingle"), sending);
+    EXPECT_EQ(textOf("lblStatusActionsSingle"), " OK");
+}
+
 TEST_F(DestinationTest, EveryWebSearchEnds)
 {
     signInAs();

@@ -28,9 +28,10 @@ constexpr SingleAction singleActions[] = {
     {EAction::PNDNavigationCommand, &ActionProcessVO::actionSendGps, "sendRouteFavorite.MessageActionSend"},
 };
 
-Ref<ActionMessagesSingleVO> newLine(const QString& text, uint color)
+Ref<ActionMessagesSingleVO> newLine(const QString& text, uint color, int actionId)
 {
     auto line = std::make_shared<ActionMessagesSingleVO>();
+    line->ofAction = actionId;
     line->messageActionSingle = text;
     line->colorResult = color;
     line->messageStatusSingle = "";
@@ -95,7 +96,7 @@ void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
         (*model._actionsProcess).*action.badge =
             isStarted ? EStatusAction::StatusInProgress : EStatusAction::StatusNULL;
         if (isStarted)
-            line = newLine(label(action.textKey) + ' ' + vehicle.Name(), ResultColor::Success);
+            line = newLine(label(action.textKey) + ' ' + vehicle.Name(), ResultColor::Success, actionId);
     }
 
     model._isExecutePND = actionId == EAction::PNDNavigationCommand;
@@ -114,7 +115,7 @@ void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
 
 Ref<ActionMessagesSingleVO> VTResultActionsSingle::failureLine(const QString& result)
 {
-    auto line = newLine(label("General.NetworkMobileNoAvailable"), ResultColor::Failure);
+    auto line = newLine(label("General.NetworkMobileNoAvailable"), ResultColor::Failure, s_actionId);
     line->messageDateSingle = "";
     line->resultEnumActionStatus = result;
     return line;
@@ -226,7 +227,7 @@ void VTResultActionsSingle::succeed(const QString& date)
     endSend();
     const auto line =
         newLine(model.actionsResultsSingle ? model.actionsResultsSingle->messageActionSingle() : QString(),
-                ResultColor::Success);
+                ResultColor::Success, s_actionId);
     line->messageDateSingle = date;
     line->messageStatusSingle = " OK";
     line->resultEnumActionStatus = EStatusOperation::IsResultActionOk;

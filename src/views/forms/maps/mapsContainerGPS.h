@@ -14,8 +14,7 @@ class mapsContainerGPS : public nexavo::PlaceMapView
 public:
     static constexpr int PlaceZoom = 17;
 
-    // Here the strip shows the line of the single actions whenever there is one, a finished send's included.
-    mapsContainerGPS() { headerResults->visible = true; }
+    mapsContainerGPS() : PlaceMapView(resultsActionsSingle::forSends) {}
 
     void creationComplete() override;
 
