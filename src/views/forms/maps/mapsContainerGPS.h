@@ -14,9 +14,11 @@ class mapsContainerGPS : public nexavo::PlaceMapView
 public:
     static constexpr int PlaceZoom = 17;
 
-    mapsContainerGPS() : PlaceMapView(resultsActionsSingle::forSends) {}
+    mapsContainerGPS();
 
     void creationComplete() override;
+
+    NX_FIELD(QString, placeName)
 
     Q_INVOKABLE void btnSendtoGPS_clickHandler();
 
