@@ -147,28 +147,58 @@ TEST_F(DestinationTest, AWebResultIsShownOnTheMapSentFromThereAndFoundAgainOnRet
     EXPECT_FALSE(isShown("biActionsProgressSingle"));
 }
 
+TEST_F(DestinationTest, TheMapShowsTheLineOfASendAndOfNoOtherAction)
+{
+    phone.placeAt({4.65, -74.06});
+    signInAs();
+    findVehicle();
+    ASSERT_EQ(model.actionsResultsSingle->messageStatusSingle(), " OK");
+    tap("btnMain");
+    openSearch();
+    search("parque");
+    tapText("Parque de la 93, Bogotá");
+    tap("btnviewMapPort");
+    ASSERT_EQ(screen(), "mapsContainerGPS");
+    EXPECT_FALSE(isShown("headerResults")) << textOf("lblResultsActionsSingle").toStdString();
+
+    tap("btnSendtoGPS");
+    const QString sending = label("sendRouteFavorite.MessageActionSend") + " Camioneta KLM 482";
+    EXPECT_EQ(textOf("lblResultsActionsSingle"), sending);
+    EXPECT_TRUE(isShown("biActionsProgressSingle"));
+    advance(ActionTime);
+    acknowledge("sendRouteFavorite.SendedGPS");
+    EXPECT_EQ(textOf("lblResultsActionsSingle"), sending);
+    EXPECT_EQ(textOf("lblStatusActionsSingle"), " OK");
+}
+
 TEST_F(DestinationTest, EveryWebSearchEnds)
 {
     signInAs();
     openSearch();
     tap("btnGMProvider");
-    const std::pair<Answer, const char*> failures[] = {
-        {Answer::body("{ not json"), "sendRouteFavorite.googleServiceNoAvailable"},
-        {Answer::body(R"({"status": "OK", "results": [{"name": "No coordinates"}]})"),
-         "sendRouteFavorite.googleServiceNoAvailable"},
-        {Answer::status(500), "sendRouteFavorite.googleServiceNoAvailable"},
-        {Answer::hold(), "Login.Toast.NoNetworkConnection"},
+    const char* unavailable = "sendRouteFavorite.googleServiceNoAvailable";
+    // The notices of a place search and of a see-more. Only the place search has a watchdog: the see-more
+    // that hears nothing ends when its request gives up.
+    const std::tuple<Answer, const char*, const char*> failures[] = {
+        {Answer::body("{ not json"), unavailable, unavailable},
+        {Answer::body(R"({"status": "OK", "results": [{"name": "No coordinates"}]})"), unavailable,
+         unavailable},
+        {Answer::status(500), unavailable, unavailable},
+        {Answer::hold(), "Login.Toast.NoNetworkConnection", unavailable},
     };
-    for (const auto& [answer, notice] : failures) {
-        for (const char* path : {StandIn::PlacesPath, StandIn::GeocodePath}) {
-            service.script(path, answer);
+    for (const auto& [answer, placesNotice, seeMoreNotice] : failures) {
+        for (const bool seeMore : {false, true}) {
+            service.script(seeMore ? StandIn::GeocodePath : StandIn::PlacesPath, answer);
             search("del oro");
-            if (rows() > 0)
+            if (seeMore)
                 tapText(label("SendRouteFavorite.SeeMore"));
-            if (answer.kind == Answer::Kind::Hold)
-                advance(60s);
-            expectNotice(notice);
-            EXPECT_TRUE(isEnabled("btnSearch") && rows() == 0) << path;
+            if (answer.kind == Answer::Kind::Hold) {
+                advance(59s);
+                EXPECT_FALSE(isEnabled("btnSearch")) << seeMore;
+                advance(1s);
+            }
+            expectNotice(seeMore ? seeMoreNotice : placesNotice);
+            EXPECT_TRUE(isEnabled("btnSearch") && rows() == 0) << seeMore;
         }
     }
 

@@ -124,6 +124,57 @@ TEST_P(LookTest, NothingIsClippedAroundAlertsAndDestinations)
     look("held");
 }
 
+// The destination map opens under a finger that has just tapped the search screen, and a second tap meant
+// for the search must not send the destination.
+TEST_P(LookTest, TheDestinationMapSendsFromWhereTheSearchHasNoControl)
+{
+    const auto inWindow = [](const QQuickItem& part) { return part.mapRectToScene(part.boundingRect()); };
+    const auto searchControls = [&] {
+        const bool landscape = app->stage().landscape;
+        QList<std::pair<QString, QRectF>> controls;
+        for (const QString name :
+             {"btnSearch", "btnGMProvider", "lstPointDirections", landscape ? "btnviewMap" : "btnviewMapPort",
+              landscape ? "btnsendGPS" : "btnsendGPSPort"})
+            controls.append({name, inWindow(item(name))});
+        return controls;
+    };
+    const QString place = "Parque de la 93, Bogotá";
+
+    phone.placeAt({4.65, -74.06});
+    signInAs("ana", 501, locale());
+    tap("sendGPSGroup");
+    enter("txtdirection", "parque");
+    tap("btnSearch");
+    // Before a send, during one, which both strips show, and after it, when only the map shows it.
+    for (const std::string_view moment : {"before", "during", "after"}) {
+        tapText(place);
+        if (moment == "during")
+            tap("btnsendGPSPort");
+        EXPECT_EQ(isShown("headerResults"), moment == "during");
+        QList<std::pair<QString, QRectF>> controls[2];
+        for (int turns = 0; turns < 2; ++turns) {
+            controls[app->stage().landscape] = searchControls();
+            turn();
+        }
+        tap("btnviewMapPort");
+        ASSERT_EQ(screen(), "mapsContainerGPS");
+        EXPECT_EQ(isShown("headerResults"), moment != "before");
+        for (int turns = 0; turns < 2; ++turns) {
+            const bool landscape = app->stage().landscape;
+            const QRectF send = inWindow(item("btnSendtoGPS"));
+            for (const auto& [name, control] : controls[landscape])
+                EXPECT_FALSE(send.intersects(control))
+                    << moment << (landscape ? " landscape: " : " portrait: ") << name.toStdString();
+            turn();
+        }
+        if (moment == "during") {
+            advance(ActionTime);
+            acknowledge("sendRouteFavorite.SendedGPS");
+        }
+        tap("btnMain");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Phones, LookTest,
     testing::Combine(testing::Values(Phone{"160", {Device::Platform::Android, {320, 480}, 160}},

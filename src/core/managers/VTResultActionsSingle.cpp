@@ -28,9 +28,10 @@ constexpr SingleAction singleActions[] = {
     {EAction::PNDNavigationCommand, &ActionProcessVO::actionSendGps, "sendRouteFavorite.MessageActionSend"},
 };
 
-Ref<ActionMessagesSingleVO> newLine(const QString& text, uint color)
+Ref<ActionMessagesSingleVO> newLine(const QString& text, uint color, int actionId)
 {
     auto line = std::make_shared<ActionMessagesSingleVO>();
+    line->ofAction = actionId;
     line->messageActionSingle = text;
     line->colorResult = color;
     line->messageStatusSingle = "";
@@ -93,7 +94,7 @@ void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
     for (const SingleAction& action : singleActions) {
         if (action.id == actionId) {
             model._actionsProcess->show(action.badge, vehicle.Id, EStatusAction::StatusInProgress);
-            line = newLine(label(action.textKey) + ' ' + vehicle.Name(), ResultColor::Success);
+            line = newLine(label(action.textKey) + ' ' + vehicle.Name(), ResultColor::Success, actionId);
         } else {
             (*model._actionsProcess).*action.badge = EStatusAction::StatusNULL;
         }
@@ -115,7 +116,7 @@ void VTResultActionsSingle::announceStart(int actionId, const DeviceVO& vehicle)
 
 Ref<ActionMessagesSingleVO> VTResultActionsSingle::failureLine(const QString& result)
 {
-    auto line = newLine(label("General.NetworkMobileNoAvailable"), ResultColor::Failure);
+    auto line = newLine(label("General.NetworkMobileNoAvailable"), ResultColor::Failure, s_actionId);
     line->messageDateSingle = "";
     line->resultEnumActionStatus = result;
     return line;
@@ -227,7 +228,7 @@ void VTResultActionsSingle::succeed(const QString& date)
     endSend();
     const auto line =
         newLine(model.actionsResultsSingle ? model.actionsResultsSingle->messageActionSingle() : QString(),
-                ResultColor::Success);
+                ResultColor::Success, s_actionId);
     line->messageDateSingle = date;
     line->messageStatusSingle = " OK";
     line->resultEnumActionStatus = EStatusOperation::IsResultActionOk;

@@ -17,7 +17,7 @@ public:
 
     /// Shows the action as running, in its badge and in a busy line. The caller then dispatches its request.
     static void announceStart(int actionId, const DeviceVO& vehicle);
-    /// The red line of an action that has failed with the given `IsResultAction...` text.
+    /// The red line of the last action sent, failed with the given `IsResultAction...` text.
     static Ref<ActionMessagesSingleVO> failureLine(const QString& result);
     /// Turns the badges of find me and follow me from running to failed.
     static void failMapBadges();

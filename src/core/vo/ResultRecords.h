@@ -34,7 +34,10 @@ public:
     NX_FIELD(QString, messageStatusSingle)
     NX_FIELD(bool, busyIndicatorActionMessageSingle)
     NX_FIELD(bool, isVisibleActionSingle)
+    /// The `EAction` while it runs; 0 once it has ended.
     NX_FIELD(int, typeAction)
+    /// The `EAction` whose line this is, also once it has ended.
+    NX_FIELD(int, ofAction)
     NX_FIELD(uint, colorResult)
     NX_FIELD(QString, resultEnumActionStatus)
 };

@@ -122,6 +122,23 @@ TEST_F(SingleActionTest, ADestinationThatFailsIsNeverConfirmedThenOrLater)
     EXPECT_EQ(destinationsConfirmed, 0);
 }
 
+TEST_F(SingleActionTest, EveryLineNamesItsActionAlsoOnceItHasEnded)
+{
+    // The last ends without a network.
+    const char* endings[] = {"SentOk", "Error", "Canceled", "New", ""};
+    for (const int action : {EAction::FindMe, EAction::FollowMe, EAction::PNDNavigationCommand}) {
+        for (const char* ending : endings) {
+            vehicle(501).outcome = *ending ? ending : "SentOk";
+            setOnline(*ending);
+            start(action);
+            EXPECT_EQ(model.actionsResultsSingle->ofAction, action);
+            advance(240s);
+            EXPECT_FALSE(VTResultActionsSingle::isBusy()) << action << ' ' << ending;
+            EXPECT_EQ(model.actionsResultsSingle->ofAction, action) << action << ' ' << ending;
+        }
+    }
+}
+
 TEST_F(SingleActionTest, OnlyTheNewestStreetIsShownAndTrafficLeavesTheFlagAlone)
 {
     service.script("GetReverseGeocoding", Answer::late(5s));

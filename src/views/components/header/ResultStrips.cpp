@@ -49,10 +49,20 @@ ResultStrip* resultsActionsSingle::forDestinations(QObject* owner)
 {
     auto* strip = new resultsActionsSingle(owner);
     strip->visible = false;
-    strip->m_sendStarted =
+    strip->m_shown =
         Model::instance().actionsResultsSingle.follow([strip](const Ref<ActionMessagesSingleVO>& line) {
             if (line && line->typeAction == EAction::PNDNavigationCommand)
                 strip->visible = true;
+        });
+    return strip;
+}
+
+ResultStrip* resultsActionsSingle::forSends(QObject* owner)
+{
+    auto* strip = new resultsActionsSingle(owner);
+    strip->m_shown =
+        Model::instance().actionsResultsSingle.follow([strip](const Ref<ActionMessagesSingleVO>& line) {
+            strip->visible = line && line->ofAction == EAction::PNDNavigationCommand;
         });
     return strip;
 }

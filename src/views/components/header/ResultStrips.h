@@ -52,10 +52,12 @@ public:
 
     /// A strip that stays hidden unless a destination is being sent, or until one is.
     static ResultStrip* forDestinations(QObject* owner);
+    /// A strip that shows the line of a send, running or ended, and that of no other action.
+    static ResultStrip* forSends(QObject* owner);
     static void resultActionsSingle_creationCompleteHandler();
 
 private:
-    Watcher m_sendStarted;
+    Watcher m_shown;
 };
 
 } // namespace nexavo

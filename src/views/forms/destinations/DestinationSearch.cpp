@@ -35,9 +35,13 @@ void DestinationSearch::begin()
 {
     watchaddressGeocodingList.reset();
     m_pending.reset();
-    showResultFindTimer = Clock::current().after(Timeout, [this] { showResultFind(); });
     running = true;
     awaited = true;
+}
+
+void DestinationSearch::armWatchdog()
+{
+    showResultFindTimer = Clock::current().after(Timeout, [this] { showResultFind(); });
 }
 
 void DestinationSearch::end(const QList<Ref<Record>>& found)
@@ -75,6 +79,7 @@ void DestinationSearch::withPhoneFix(const std::function<void(std::optional<GeoP
 void DestinationSearch::getPointsGeolocalizationVM(const QString& text)
 {
     begin();
+    armWatchdog();
     withPhoneFix([this, text](std::optional<GeoPoint> fix) {
         if (!fix)
             _model.lastPosforGeolocalizationbyDeviceId =
@@ -98,6 +103,7 @@ void DestinationSearch::lstPointDirections_changeHandler()
 void DestinationSearch::getPointsGeolocalizationGoogle(const QString& text)
 {
     begin();
+    armWatchdog();
     withPhoneFix([this, text](std::optional<GeoPoint> fix) {
         const GeoPoint centre = fix.value_or(centreAt(_model.lastPosforGeolocalizationbyDeviceId));
         askWeb(WebSearch::placesAddress(text, centre, fix.has_value()), text, WebSearch::parseJSONPlaces,
@@ -109,6 +115,7 @@ void DestinationSearch::getPointsGeolocalizationGoogle(const QString& text)
     });
 }
 
+// No watchdog: its one request ends within its own time-out, as a failure if nothing has come.
 void DestinationSearch::nueva_busqueda(const QString& text)
 {
     begin();

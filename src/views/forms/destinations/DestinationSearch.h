@@ -6,7 +6,7 @@
 namespace nexavo {
 
 /// Runs one search for a destination at a time, with either provider. Every search ends: with rows, with a
-/// notice, or by its watchdog.
+/// notice, or by its watchdog; a see-more has none, and ends with its request.
 class DestinationSearch : public QObject
 {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
 
 private:
     void begin();
+    /// Until the answer, for a search that may wait for a fix or for the service.
+    void armWatchdog();
     void end(const QList<Ref<Record>>& found);
     void showResultFind();
     void lstPointDirections_changeHandler();

@@ -5,6 +5,11 @@
 
 namespace nexavo {
 
+PlaceMapView::PlaceMapView(ResultStrip* (*strip)(QObject* owner))
+{
+    headerResults = strip(this);
+}
+
 void PlaceMapView::initialize()
 {
     SessionView::initialize();

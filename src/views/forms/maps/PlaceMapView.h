@@ -14,12 +14,15 @@ class PlaceMapView : public nexavo::SessionView
     QML_UNCREATABLE("The navigator makes screens")
 
 public:
+    /// `strip` makes the strip of the single actions' lines.
+    explicit PlaceMapView(ResultStrip* (*strip)(QObject* owner) = resultsActionsSingle::forDestinations);
+
     void initialize() override;
     void deactivate() override;
 
     NX_FIELD(nexavo::VTMap*, map)
     /// Any map can send a destination, from its hold panel.
-    NX_FIELD(nexavo::ResultStrip*, headerResults, resultsActionsSingle::forDestinations(this))
+    NX_FIELD(nexavo::ResultStrip*, headerResults)
 
 protected:
     virtual void centreOnPlace() = 0;

@@ -28,6 +28,12 @@ CalloutStyle placeStyle()
 
 } // namespace
 
+mapsContainerGPS::mapsContainerGPS() : PlaceMapView(resultsActionsSingle::forSends)
+{
+    if (m_place)
+        placeName = m_place->Name;
+}
+
 void mapsContainerGPS::creationComplete()
 {
     if (!m_place)

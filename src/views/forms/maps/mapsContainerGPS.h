@@ -14,10 +14,11 @@ class mapsContainerGPS : public nexavo::PlaceMapView
 public:
     static constexpr int PlaceZoom = 17;
 
-    // Here the strip shows the line of the single actions whenever there is one, a finished send's included.
-    mapsContainerGPS() { headerResults->visible = true; }
+    mapsContainerGPS();
 
     void creationComplete() override;
+
+    NX_FIELD(QString, placeName)
 
     Q_INVOKABLE void btnSendtoGPS_clickHandler();
 
