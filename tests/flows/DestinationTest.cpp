@@ -208,6 +208,26 @@ TEST_F(DestinationTest, EveryWebSearchEnds)
     EXPECT_EQ(rows(), 1);
 }
 
+TEST_F(DestinationTest, ASeeMoreTappedDuringASearchIsNotCutShortByThatSearchsWatchdog)
+{
+    signInAs();
+    openSearch();
+    tap("btnGMProvider");
+    search("del oro");
+    service.script(StandIn::PlacesPath, Answer::hold());
+    tap("btnSearch");
+    advance(40s);
+
+    // The list of the search before is still on show, and its see-more replaces the search that runs.
+    service.script(StandIn::GeocodePath, Answer::late(30s));
+    tapText(label("SendRouteFavorite.SeeMore"));
+    advance(20s);
+    EXPECT_TRUE(toast().isNull());
+    advance(10s);
+    EXPECT_GT(rows(), 0);
+    EXPECT_TRUE(isEnabled("btnSearch"));
+}
+
 TEST_F(DestinationTest, ASearchThatWasEditedEndsSilentlyAndItsLateAnswerIsDropped)
 {
     signInAs();

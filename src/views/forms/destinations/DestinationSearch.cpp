@@ -31,10 +31,12 @@ QList<Ref<Record>> serviceRows(const ObservableList<Value>& answer)
 
 } // namespace
 
+// Whatever the search before had under way ends here, its watchdog too.
 void DestinationSearch::begin()
 {
     watchaddressGeocodingList.reset();
     m_pending.reset();
+    showResultFindTimer.reset();
     running = true;
     awaited = true;
 }
